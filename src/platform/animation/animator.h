@@ -1,0 +1,73 @@
+#pragma once
+
+#include <memory>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "platform/animation/animation_graph.h"
+#include "platform/runtime/signal.h"
+#include "platform/scene/component.h"
+
+namespace brawnik {
+
+// Plays an AnimationGraph on the objects below its own, which it finds by name when it is created.
+//
+// Once a frame, after the tweens, each layer takes at most one transition and moves on in time; then the bones are
+// posed and the events that were passed are raised. A layer is in the new state from the first frame of a cross-fade,
+// and only that state raises events. Naming a parameter or layer that the graph lacks throws.
+class Animator : public Component {
+ public:
+  explicit Animator(std::shared_ptr<const AnimationGraph> graph);
+
+  // A trigger stays set until a transition uses it.
+  void Fire(std::string_view trigger) { SetBool(trigger, true); }
+  void SetBool(std::string_view name, bool value) { SetFloat(name, value ? 1 : 0); }
+  void SetFloat(std::string_view name, float value);
+  bool GetBool(std::string_view name) const { return GetFloat(name) != 0; }
+  float GetFloat(std::string_view name) const;
+
+  const std::string& StateName(int layer) const;
+  bool IsInStateTagged(int layer, std::string_view tag) const;
+  // Runs of the clip since the state began: 0.5 is half way, 2.5 is half way through the third loop.
+  float NormalizedTime(int layer) const;
+  // The cue of the first layer that has one now, or nothing.
+  std::string_view Cue() const;
+
+  // While it is not playing, time stands still and the bones are left alone.
+  void SetPlaying(bool playing) { playing_ = playing; }
+  bool IsPlaying() const { return playing_; }
+  // Puts the bones as they were before any clip moved them.
+  void TakeRestPose();
+
+  // Raised exactly once each time a clip passes one of its events, however long the frame was.
+  Signal<const AnimationEvent&> eventReached;
+
+ private:
+  struct Playhead {
+    int state = 0;
+    float time = 0;  // normalized
+  };
+  struct LayerProgress {
+    Playhead current, fading;
+    float fadeLeft = 0, fadeLength = 0;
+  };
+
+  void OnCreate() override;
+  void Step();
+  void TakeTransition(const AnimationLayer& layer, LayerProgress& progress);
+  void Advance(const AnimationLayer& layer, LayerProgress& progress, float seconds);
+  void PoseBones();
+  void WriteBones();
+  const AnimationState& CurrentState(int layer) const;
+
+  std::shared_ptr<const AnimationGraph> graph_;
+  std::vector<float> parameters_;
+  std::vector<LayerProgress> layers_;
+  std::vector<Handle<SceneObject>> bones_;
+  std::vector<BonePose> rest_, pose_, fadingPose_;
+  std::vector<const AnimationEvent*> passed_;
+  bool playing_ = true;
+};
+
+}  // namespace brawnik
