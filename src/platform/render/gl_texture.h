@@ -1,0 +1,25 @@
+#pragma once
+
+#include "platform/render/gl_name.h"
+#include "platform/scene/texture.h"
+
+namespace brawnik {
+
+// The GPU's copy of a Texture.
+class GlTexture {
+ public:
+  explicit GlTexture(const Texture& texture);
+
+  // Binds it to the active unit, and sends what has changed in the texture since the last time.
+  void Bind(const Texture& texture);
+  GLuint Name() const { return name_; }
+
+ private:
+  void Send(const Texture& texture, PixelRect region);
+
+  GlTextureName name_;
+  PixelRect area_;
+  std::uint64_t version_ = 0;
+};
+
+}  // namespace brawnik
