@@ -1,0 +1,69 @@
+#include <utility>
+
+#include "platform/scene/scene_object.h"
+
+namespace brawnik {
+
+void SceneObject::SetLocalPosition(Vec3 position) {
+  if (std::exchange(position_, position) != position) MarkMoved();
+}
+
+void SceneObject::SetLocalRotation(Quat rotation) {
+  if (std::exchange(rotation_, rotation) != rotation) MarkMoved();
+}
+
+void SceneObject::SetLocalScale(Vec3 scale) {
+  if (std::exchange(scale_, scale) != scale) MarkMoved();
+}
+
+// Whatever is below a moved object is marked already.
+void SceneObject::MarkMoved() {
+  if (std::exchange(moved_, true)) return;
+  for (const auto& child : children_) child->MarkMoved();
+}
+
+const Mat4& SceneObject::WorldMatrix() const {
+  if (std::exchange(moved_, false)) {
+    const glm::mat3 axes = glm::mat3_cast(rotation_);
+    const Mat4 local{Vec4{axes[0] * scale_.x, 0}, Vec4{axes[1] * scale_.y, 0}, Vec4{axes[2] * scale_.z, 0},
+                     Vec4{position_, 1}};
+    world_ = parent_ ? parent_->WorldMatrix() * local : local;
+    ++version_;
+  }
+  return world_;
+}
+
+std::uint32_t SceneObject::TransformVersion() const {
+  WorldMatrix();
+  return version_;
+}
+
+Quat SceneObject::Rotation() const { return parent_ ? parent_->Rotation() * rotation_ : rotation_; }
+
+Vec3 SceneObject::Scale() const { return parent_ ? parent_->Scale() * scale_ : scale_; }
+
+void SceneObject::SetPosition(Vec3 position) { SetLocalPosition(parent_ ? parent_->ToLocal(position) : position); }
+
+void SceneObject::SetRotation(Quat rotation) {
+  SetLocalRotation(parent_ ? glm::conjugate(parent_->Rotation()) * rotation : rotation);
+}
+
+void SceneObject::PlaceAt(const SceneObject& other) {
+  SetPosition(other.Position());
+  SetRotation(other.Rotation());
+}
+
+void SceneObject::LookAt(Vec3 point) {
+  const Vec3 line = point - Position();
+  if (glm::dot(line, line) < 1e-12f) return;
+  const Vec3 direction = glm::normalize(line);
+  SetRotation(glm::quatLookAtRH(direction, std::abs(direction.y) > 0.9999f ? Vec3{0, 0, -1} : Vec3{0, 1, 0}));
+}
+
+Vec3 SceneObject::ToLocal(Vec3 worldPoint) const {
+  const glm::mat3 axes{WorldMatrix()};
+  if (std::abs(glm::determinant(axes)) < 1e-20f) return Vec3{0};
+  return glm::inverse(axes) * (worldPoint - Position());
+}
+
+}  // namespace brawnik
