@@ -75,7 +75,8 @@ class [[nodiscard]] Task {
   struct promise_type : task_detail::Returning<T> {
     promise_type() = default;
     template <class Self, class... Rest>
-    requires std::is_base_of_v<Tracked, Self> promise_type(Self& self, Rest&...) : owner(self) {}
+    requires std::is_base_of_v<Tracked, std::remove_reference_t<Self>> promise_type(Self& self, Rest&...)
+        : owner(self) {}
     ~promise_type() { this->End(*this->state, this->state->value.has_value()); }
 
     Task get_return_object() {
