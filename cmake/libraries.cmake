@@ -12,3 +12,7 @@ find_package(glm REQUIRED)
 find_package(nlohmann_json REQUIRED)
 find_package(OpenSSL REQUIRED)
 find_package(SQLite3 REQUIRED)
+
+set(font_folders share/fonts/truetype/quicksand share/fonts/truetype/dejavu share/fonts/TTF)
+find_file(BRAWNIK_MAIN_FONT Quicksand-Bold.ttf PATH_SUFFIXES ${font_folders} REQUIRED)
+find_file(BRAWNIK_FALLBACK_FONT DejaVuSans-Bold.ttf PATH_SUFFIXES ${font_folders} REQUIRED)

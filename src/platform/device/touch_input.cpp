@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <utility>
 
+#include "platform/runtime/runtime.h"
+
 namespace brawnik {
 namespace {
 
@@ -13,6 +15,10 @@ constexpr float kMostNotchesAFrame = 4;
 constexpr float kWheelFingerReach = 200;
 
 }  // namespace
+
+TouchInput::TouchInput() {
+  Runtime::Current().At(Phase::Input).Connect(*this, [this] { BeginFrame(); });
+}
 
 void TouchInput::FeedPress(Vec2 position, int finger) { fedEvents_.push_back({Stage::Began, finger, position}); }
 

@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/runtime/handle.h"
 #include "platform/runtime/math.h"
 
 namespace brawnik {
@@ -29,11 +30,13 @@ struct Keystroke {
 // Fingers, the mouse and the keyboard: a service. A backend or a test feeds it at any time; the game reads a state
 // that holds for a whole frame. A finger goes through one stage a frame, so the quickest tap is seen to begin in one
 // frame and to end in the next.
-class TouchInput {
+class TouchInput : public Tracked {
  public:
   // The mouse is this finger; it also moves while it is not pressed.
   static constexpr int kMouse = -1;
   static constexpr float kPinchPixelsPerNotch = 60;
+
+  TouchInput();
 
   void FeedPress(Vec2 position, int finger = kMouse);
   void FeedMove(Vec2 position, int finger = kMouse);
@@ -42,9 +45,6 @@ class TouchInput {
   void FeedWheel(float notches) { fedWheel_ += notches; }
   void FeedText(std::string text) { fedKeystrokes_.push_back({Keystroke::Key::Text, std::move(text)}); }
   void FeedKey(Keystroke::Key key) { fedKeystrokes_.push_back({key, {}}); }
-
-  // Turns what was fed into this frame's state.
-  void BeginFrame();
 
   // Oldest first. A turn of the wheel shows as two fingers that move apart or together.
   std::span<const Touch> Touches() const { return touches_; }
@@ -70,6 +70,7 @@ class TouchInput {
     Vec2 position;
   };
 
+  void BeginFrame();
   void AgeTouches();
   bool Apply(const Event& event);
   void PinchWithWheel();

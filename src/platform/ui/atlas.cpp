@@ -1,0 +1,106 @@
+#include "platform/ui/atlas.h"
+
+#include <algorithm>
+#include <array>
+
+#include "platform/runtime/runtime.h"
+#include "platform/ui/font.h"
+#include "platform/ui/sprite_library.h"
+
+namespace brawnik::ui {
+namespace {
+
+constexpr int kPageSize = 2048;
+constexpr int kCornerRadius = 64;
+// Close enough together that no sprite is shrunk so far that it needs mipmaps.
+constexpr std::array kSpriteSizes{32, 48, 64, 96, 128, 192, 256, 384, 512, 768, 1024};
+
+Texture DrawCorner() {
+  Texture corner(kCornerRadius + 1, kCornerRadius + 1);
+  for (int y = 0; y <= kCornerRadius; ++y) {
+    for (int x = 0; x <= kCornerRadius; ++x) {
+      const float distance = glm::length(Vec2(x, kCornerRadius - y)) / kCornerRadius;
+      corner.At(x, y) = Pixel::From(Color{}.WithAlpha(Mix(1.f, Atlas::kCornerRimAlpha, distance)));
+    }
+  }
+  return corner;
+}
+
+// Smoothing mixes in the colour of clear pixels, so those along an edge take their neighbour's.
+void BleedIntoClearPixels(Texture& picture) {
+  for (int y = 0; y < picture.Height(); ++y) {
+    for (int x = 0; x < picture.Width(); ++x) {
+      if (picture.At(x, y).a != 0) continue;
+      for (const Pixel& beside :
+           {picture.At(std::max(x - 1, 0), y), picture.At(std::min(x + 1, picture.Width() - 1), y),
+            picture.At(x, std::max(y - 1, 0)), picture.At(x, std::min(y + 1, picture.Height() - 1))}) {
+        if (beside.a != 0) picture.At(x, y) = {beside.r, beside.g, beside.b, 0};
+      }
+    }
+  }
+}
+
+// Repeats the outermost pixels once, so that smoothing never reaches the next picture on the page.
+Texture WithBorder(const Texture& picture) {
+  Texture bordered(picture.Width() + 2, picture.Height() + 2);
+  for (int y = 0; y < bordered.Height(); ++y) {
+    for (int x = 0; x < bordered.Width(); ++x) {
+      bordered.At(x, y) =
+          picture.At(std::clamp(x - 1, 0, picture.Width() - 1), std::clamp(y - 1, 0, picture.Height() - 1));
+    }
+  }
+  return bordered;
+}
+
+}  // namespace
+
+Atlas::Atlas() : corner_(Pack(DrawCorner())) {
+  const Vec2 halfPixel = Vec2{0.5f, -0.5f} / Vec2(kPageSize);
+  corner_.uv = {corner_.uv.min + halfPixel, corner_.uv.max - halfPixel};
+}
+
+const Atlas::Region& Atlas::Sprite(const std::string& name, float pixels) {
+  const int size = *std::lower_bound(kSpriteSizes.begin(), kSpriteSizes.end() - 1, pixels);
+  const auto [sprite, isNew] = sprites_[name].try_emplace(size);
+  if (isNew) {
+    Texture picture = Service<SpriteLibrary>().Draw(name, size);
+    BleedIntoClearPixels(picture);
+    sprite->second = Pack(picture);
+  }
+  return sprite->second;
+}
+
+const Atlas::Glyph& Atlas::GlyphOf(char32_t character) {
+  const auto [glyph, isNew] = glyphs_.try_emplace(character);
+  if (isNew) {
+    const Font::Field field = Service<Font>().DrawField(character);
+    glyph->second = {Pack(field.picture), field.bounds};
+  }
+  return glyph->second;
+}
+
+Atlas::Region Atlas::Pack(const Texture& picture) {
+  if (picture.Area().Empty()) return {};
+  const Vec2 pixels(picture.Width(), picture.Height());
+  if (std::max(pixels.x, pixels.y) > kPageSize / 2)
+    return {std::make_shared<Texture>(picture), {{0, 1}, {1, 0}}, pixels};
+
+  const Texture bordered = WithBorder(picture);
+  Shelf& shelf = ShelfFor(bordered.Width(), bordered.Height());
+  shelf.page->Paste(bordered, shelf.used, shelf.top);
+  const Vec2 bottomLeft(shelf.used + 1, shelf.top + 1 + pixels.y);
+  shelf.used += bordered.Width();
+  return {
+      shelf.page, {bottomLeft / Vec2(kPageSize), (bottomLeft + Vec2{pixels.x, -pixels.y}) / Vec2(kPageSize)}, pixels};
+}
+
+Atlas::Shelf& Atlas::ShelfFor(int width, int height) {
+  for (Shelf& shelf : shelves_) {
+    if (shelf.height >= height && shelf.height <= height * 3 / 2 && shelf.used + width <= kPageSize) return shelf;
+  }
+  const int top = shelves_.empty() ? kPageSize : shelves_.back().top + shelves_.back().height;
+  if (top + height <= kPageSize) return shelves_.emplace_back(Shelf{shelves_.back().page, top, height, 0});
+  return shelves_.emplace_back(Shelf{std::make_shared<Texture>(kPageSize, kPageSize), 0, height, 0});
+}
+
+}  // namespace brawnik::ui

@@ -1,0 +1,52 @@
+#pragma once
+
+#include <map>
+#include <string>
+#include <unordered_map>
+#include <vector>
+
+#include "platform/scene/texture.h"
+
+namespace brawnik::ui {
+
+// Packs sprites, glyphs and the one round corner into shared pages as they are first drawn, so that a whole screen
+// is drawn from one texture.
+class Atlas {
+ public:
+  // A picture's place on a page. An empty picture has no page.
+  struct Region {
+    TextureRef page;
+    Rect uv;  // min is the picture's bottom left
+    Vec2 pixels;
+  };
+  struct Glyph {
+    Region region;
+    Rect bounds;  // in ems from the pen
+  };
+
+  // The corner is a quarter cone: its alpha falls evenly from 1 at uv.min to this at the arc through uv.max's sides.
+  static constexpr float kCornerRimAlpha = 0.1f;
+
+  Atlas();
+
+  const Region& Corner() const { return corner_; }
+  // At least that many pixels along its longer side, up to a limit.
+  const Region& Sprite(const std::string& name, float pixels);
+  const Glyph& GlyphOf(char32_t character);
+
+ private:
+  struct Shelf {
+    std::shared_ptr<Texture> page;
+    int top, height, used;
+  };
+
+  Region Pack(const Texture& picture);
+  Shelf& ShelfFor(int width, int height);
+
+  std::vector<Shelf> shelves_;
+  Region corner_;
+  std::unordered_map<std::string, std::map<int, Region>> sprites_;
+  std::unordered_map<char32_t, Glyph> glyphs_;
+};
+
+}  // namespace brawnik::ui

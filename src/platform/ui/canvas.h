@@ -1,0 +1,36 @@
+#pragma once
+
+#include <optional>
+
+#include "platform/ui/widget.h"
+
+namespace brawnik::ui {
+
+// The root of a tree of widgets, which covers the screen. It is at least 720 x 1280 design units, and scales them to
+// pixels. Canvases are drawn in rising sort order. One that is disabled is neither drawn nor hit, nor are the canvases
+// inside it, but the components under it go on running.
+class Canvas : public Widget {
+ public:
+  explicit Canvas(int sortOrder = 0) : sortOrder(sortOrder) {}
+
+  int sortOrder;
+
+  // Active, and so is every canvas that it lies in.
+  bool IsOn() const;
+
+  bool IsCanvas() const final { return true; }
+
+  // Lays out the whole tree, unless it is part of another canvas's.
+  virtual void Update();
+  // From its own units to screen points. Nothing when it is out of sight.
+  virtual std::optional<glm::mat3> ToScreen() const;
+
+ private:
+  void OnAttached() override;
+  Canvas* Outer() const { return Object().Parent()->GetAbove<Canvas>(); }
+};
+
+// Adds a screen canvas. Its parent is an object that is not moved, or a widget of another canvas.
+Canvas& MakeCanvas(Parent parent, std::string name, int sortOrder);
+
+}  // namespace brawnik::ui

@@ -1,0 +1,125 @@
+#include "platform/ui/canvases.h"
+
+#include <algorithm>
+
+#include "platform/device/display.h"
+#include "platform/device/touch_input.h"
+#include "platform/runtime/runtime.h"
+#include "platform/ui/canvas.h"
+#include "platform/ui/painter.h"
+
+namespace brawnik::ui {
+namespace {
+
+// How far outside its box a widget may draw: shadows, glows and badges.
+constexpr float kOverhang = 48;
+
+glm::mat3 ToParent(const SceneObject& object) {
+  const glm::mat3 turn = glm::mat3_cast(object.LocalRotation());
+  const Vec3& scale = object.LocalScale();
+  return {Vec3{Vec2{turn[0]} * scale.x, 0}, Vec3{Vec2{turn[1]} * scale.y, 0}, Vec3{Vec2{object.LocalPosition()}, 1}};
+}
+
+// An inner canvas has a place of its own in the order.
+bool BelongsToParent(const SceneObject& object, const Widget* widget) {
+  return object.IsShown() && !(widget && widget->IsCanvas());
+}
+
+Rect Overlap(const Rect& a, const Rect& b) { return {glm::max(a.min, b.min), glm::min(a.max, b.max)}; }
+
+bool IsEmpty(const Rect& rect) { return !(rect.min.x < rect.max.x && rect.min.y < rect.max.y); }
+
+bool IsClippedAway(const Widget& widget, const Painter::Pen& pen) {
+  if (!pen.clip) return false;
+  const Rect reach{widget.Bounds().min - kOverhang, widget.Bounds().max + kOverhang};
+  return IsEmpty(Overlap(*pen.clip, pen.ScreenBounds(reach)));
+}
+
+void PaintTree(const SceneObject& object, Widget* widget, Painter& painter) {
+  Painter::Pen& pen = painter.pen;
+  if (widget) {
+    pen.opacity *= widget->opacity;
+    if (pen.opacity <= 0 || glm::determinant(pen.toScreen) == 0 || IsClippedAway(*widget, pen)) return;
+    if (widget->IsEnabled()) widget->Draw(painter);
+    if (widget->clips) {
+      const Rect box = pen.ScreenBounds(widget->Bounds());
+      pen.clip = Overlap(box, pen.clip.value_or(box));
+    }
+  }
+  const Painter::Pen inherited = pen;
+  for (const auto& child : object.Children()) {
+    Widget* const childWidget = child->Get<Widget>();
+    if (!BelongsToParent(*child, childWidget)) continue;
+    pen = inherited;
+    pen.toScreen *= ToParent(*child);
+    PaintTree(*child, childWidget, painter);
+  }
+}
+
+// A box that is scaled to nothing gives a point that is not a number, which it does not contain.
+bool Covers(const Widget& widget, const glm::mat3& toScreen, Vec2 point) {
+  const Vec3 local = glm::inverse(toScreen) * Vec3{point, 1};
+  return widget.Bounds().Contains(Vec2{local} / local.z);
+}
+
+Widget* TopmostAt(const SceneObject& object, Widget* widget, const glm::mat3& toScreen, Vec2 point) {
+  if (widget && widget->clips && !Covers(*widget, toScreen, point)) return nullptr;
+  for (auto child = object.Children().rbegin(); child != object.Children().rend(); ++child) {
+    if (!(*child)->IsShown()) continue;
+    Widget* const childWidget = (*child)->Get<Widget>();
+    if (!BelongsToParent(**child, childWidget)) continue;
+    if (Widget* const hit = TopmostAt(**child, childWidget, toScreen * ToParent(**child), point)) return hit;
+  }
+  return widget && widget->solid && Covers(*widget, toScreen, point) ? widget : nullptr;
+}
+
+}  // namespace
+
+Canvases::Canvases() {
+  // Made first, the input is up to date by the time the pointer is routed.
+  TouchInput& input = Service<TouchInput>();
+  Runtime::Current().At(Phase::Input).Connect(*this, [this, &input] { router_.Route(input, *this); });
+  Runtime::Current().At(Phase::Layout).Connect(*this, [this] { LayOut(); });
+}
+
+void Canvases::Add(Canvas& canvas) { canvases_.emplace_back(canvas); }
+
+void Canvases::LayOut() {
+  std::erase_if(canvases_, [](const Handle<Canvas>& canvas) { return !canvas; });
+  for (const Handle<Canvas>& canvas : canvases_) {
+    if (canvas->Object().IsVisible()) canvas->Update();
+  }
+}
+
+void Canvases::Paint(Painter& painter) const {
+  painter.Clear();
+  for (const auto& [canvas, toScreen] : BackToFront()) {
+    painter.pen = {.toScreen = toScreen, .restScale = Service<Display>().DesignScale()};
+    PaintTree(canvas->Object(), canvas, painter);
+  }
+}
+
+Widget* Canvases::WidgetAt(Vec2 point) const {
+  const std::vector<Layer> layers = BackToFront();
+  for (auto layer = layers.rbegin(); layer != layers.rend(); ++layer) {
+    if (Widget* const hit = TopmostAt(layer->canvas->Object(), layer->canvas, layer->toScreen, point)) return hit;
+  }
+  return nullptr;
+}
+
+bool Canvases::IsPointerOverUi() const { return router_.IsOverUi(); }
+
+std::vector<Canvases::Layer> Canvases::BackToFront() const {
+  std::vector<Layer> layers;
+  for (const Handle<Canvas>& canvas : canvases_) {
+    if (!canvas || !canvas->IsOn()) continue;
+    if (const auto toScreen = canvas->ToScreen()) layers.push_back({canvas.Get(), *toScreen});
+  }
+  // The last element of the matrix is the distance from the camera.
+  std::ranges::stable_sort(layers, {}, [](const Layer& layer) {
+    return std::pair{layer.canvas->sortOrder, -layer.toScreen[2].z};
+  });
+  return layers;
+}
+
+}  // namespace brawnik::ui

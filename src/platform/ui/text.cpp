@@ -1,0 +1,32 @@
+#include "platform/ui/text.h"
+
+#include "platform/runtime/runtime.h"
+#include "platform/ui/font.h"
+#include "platform/ui/painter.h"
+
+namespace brawnik::ui {
+namespace {
+
+// In ems. The face's own bold is a little light for a toy world.
+constexpr float kExtraWeight = 0.018f;
+
+}  // namespace
+
+const TextLayout& Text::Layout() {
+  if (!setting_ || setting_->text != text || setting_->format != format || setting_->box != Size()) {
+    setting_ = {text, format, Size(), LayOutText(Service<Font>(), text, format, Size())};
+  }
+  return setting_->layout;
+}
+
+void Text::Draw(Painter& painter) {
+  if (text.empty() || color.a <= 0) return;
+  const TextLayout& layout = Layout();
+  const float outlined = kExtraWeight + outline.width / format.size;
+  if (shadow.offset != Vec2{})
+    painter.Glyphs(layout, outlined, shadow.offset * (layout.size / format.size), Faded(shadow.color));
+  if (outline.width > 0) painter.Glyphs(layout, outlined, {}, Faded(outline.color));
+  painter.Glyphs(layout, kExtraWeight, {}, color);
+}
+
+}  // namespace brawnik::ui
