@@ -57,10 +57,7 @@ void Mesh::Append(const Mesh& other, const Mat4& transform, const Color& tint) {
   for (Vertex vertex : other.vertices) {
     vertex.position = transform * Vec4{vertex.position, 1};
     vertex.normal = Unit(turn * vertex.normal);
-    if (tinted) {
-      const Color own = vertex.color.ToColor();
-      vertex.color = Pixel::From({own.r * tint.r, own.g * tint.g, own.b * tint.b, own.a * tint.a});
-    }
+    if (tinted) vertex.color = Pixel::From(vertex.color.ToColor() * tint);
     bounds.Add(vertex.position);
     vertices.push_back(vertex);
   }

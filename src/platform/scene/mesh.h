@@ -33,7 +33,7 @@ struct ShapeTarget {
 // Triangles, counter-clockwise seen from outside. A mesh is filled in, then shared through Share and not changed again.
 struct Mesh {
   static constexpr std::size_t kMaxBones = 32;
-  static constexpr std::size_t kMaxShapes = 4;
+  static constexpr std::size_t kMaxShapes = 3;
 
   std::vector<Vertex> vertices;
   std::vector<std::uint32_t> indices;

@@ -22,6 +22,9 @@ struct Pixel {
   bool operator==(const Pixel&) const = default;
 };
 
+// Tints one colour with another.
+constexpr Color operator*(const Color& a, const Color& b) { return {a.r * b.r, a.g * b.g, a.b * b.b, a.a * b.a}; }
+
 struct PixelRect {
   int x = 0, y = 0, width = 0, height = 0;
 
