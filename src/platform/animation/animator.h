@@ -11,7 +11,8 @@
 
 namespace brawnik {
 
-// Plays an AnimationGraph on the objects below its own, which it finds by name when it is created.
+// Plays an AnimationGraph on the objects below its own, which it finds by name when it is added.
+// While it is disabled or hidden, its time stands still and the bones are left alone.
 //
 // Once a frame, after the tweens, each layer takes at most one transition and moves on in time; then the bones are
 // posed and the events that were passed are raised. A layer is in the new state from the first frame of a cross-fade,
@@ -34,9 +35,6 @@ class Animator : public Component {
   // The cue of the first layer that has one now, or nothing.
   std::string_view Cue() const;
 
-  // While it is not playing, time stands still and the bones are left alone.
-  void SetPlaying(bool playing) { playing_ = playing; }
-  bool IsPlaying() const { return playing_; }
   // Puts the bones as they were before any clip moved them.
   void TakeRestPose();
 
@@ -44,6 +42,13 @@ class Animator : public Component {
   Signal<const AnimationEvent&> eventReached;
 
  private:
+  static constexpr float kTopSpeed = 1000, kMostRuns = 1024;
+
+  struct Bone {
+    Handle<SceneObject> object;
+    Vec3 restPlace{0}, offset{0};
+    bool level = false;
+  };
   struct Playhead {
     int state = 0;
     float time = 0;  // normalized
@@ -53,7 +58,7 @@ class Animator : public Component {
     float fadeLeft = 0, fadeLength = 0;
   };
 
-  void OnCreate() override;
+  void OnAttached() override;
   void Step();
   void TakeTransition(const AnimationLayer& layer, LayerProgress& progress);
   void Advance(const AnimationLayer& layer, LayerProgress& progress, float seconds);
@@ -64,10 +69,9 @@ class Animator : public Component {
   std::shared_ptr<const AnimationGraph> graph_;
   std::vector<float> parameters_;
   std::vector<LayerProgress> layers_;
-  std::vector<Handle<SceneObject>> bones_;
+  std::vector<Bone> bones_;
   std::vector<BonePose> rest_, pose_, fadingPose_;
   std::vector<const AnimationEvent*> passed_;
-  bool playing_ = true;
 };
 
 }  // namespace brawnik

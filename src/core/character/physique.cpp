@@ -1,0 +1,38 @@
+#include "core/character/physique.h"
+
+#include "platform/animation/animation_clip.h"
+#include "platform/runtime/runtime.h"
+#include "platform/scene/scene_object.h"
+
+namespace brawnik {
+
+void Physique::OnAttached() {
+  FitSkeleton();
+  // After the frame's callbacks have set the weights, and before the late ones read the hands.
+  Runtime::Current().At(Phase::Animators).Connect(*this, [this] { Follow(); });
+}
+
+void Physique::Follow() {
+  if (!body_) return;
+  ShapeWeights weights;
+  for (std::size_t shape = 0; shape < weights.size(); ++shape) weights[shape] = body_->ShapeWeight(shape);
+  if (std::exchange(fitted_, weights) != weights) FitSkeleton();
+}
+
+void Physique::FitSkeleton() {
+  std::vector<float> shares = plan_->base;
+  for (std::size_t shape = 0; shape < plan_->shapes.size(); ++shape) {
+    for (std::size_t build = 0; build < shares.size(); ++build) {
+      shares[build] += plan_->shapes[shape][build] * fitted_.at(shape) / 100;
+    }
+  }
+  for (std::size_t i = 0; i < plan_->bones.size(); ++i) {
+    const BodyPlan::Bone& bone = plan_->bones[i];
+    if (bone.at.size() > 1) body_->bones[i]->SetLocalPosition(bone.at.Blend(shares));
+    if (bone.spread.size() > 1) {
+      body_->bones[i]->SetLocalRotation(FromJointAngles(bone.angles + Vec3{0, 0, bone.spread.Blend(shares)}));
+    }
+  }
+}
+
+}  // namespace brawnik

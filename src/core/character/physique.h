@@ -1,0 +1,29 @@
+#pragma once
+
+#include <array>
+#include <memory>
+
+#include "platform/model/body/body_plan.h"
+#include "platform/scene/mesh_view.h"
+
+namespace brawnik {
+
+// Keeps a body's skeleton in step with its shape weights: the shoulders and hips move apart, and the limbs spread to
+// clear the muscles.
+class Physique : public Component {
+ public:
+  Physique(std::shared_ptr<const BodyPlan> plan, MeshView& body) : plan_(std::move(plan)), body_(body) {}
+
+ private:
+  using ShapeWeights = std::array<float, Mesh::kMaxShapes>;
+
+  void OnAttached() override;
+  void Follow();
+  void FitSkeleton();
+
+  std::shared_ptr<const BodyPlan> plan_;
+  Handle<MeshView> body_;
+  ShapeWeights fitted_{};
+};
+
+}  // namespace brawnik

@@ -1,0 +1,93 @@
+#include "scenes/figure_kit.h"
+
+#include "platform/animation/animation_file.h"
+#include "platform/model/body/body_mesh.h"
+#include "platform/model/model_library.h"
+#include "platform/render/image_file.h"
+#include "platform/runtime/runtime.h"
+#include "platform/storage/assets.h"
+
+namespace brawnik {
+namespace {
+
+constexpr int kFaceSheetWidth = 768;
+constexpr float kPatchLift = 0.015f;
+
+struct LookEntry {
+  std::string hair, face, skin;
+
+  void MapJson(JsonMapper& json) {
+    json.Required("hair", hair);
+    json.Required("face", face);
+    json.Required("skin", skin);
+  }
+  FigureKit::Look Load() const {
+    return {Service<ModelLibrary>().Get(hair), DrawSvgAsset(face, kFaceSheetWidth), skin};
+  }
+};
+
+struct FigureFile {
+  float height = 0;
+  Vec3 headCentre, gripLower, gripUpper;
+  Vec4 faceRegion;                                    // left, top, right and bottom on the skin picture
+  std::vector<std::vector<std::string>> expressions;  // the rows of a face sheet
+  LookEntry boy, girl;
+
+  void MapJson(JsonMapper& json) {
+    json.Required("height", height);
+    json.Required("headCentre", headCentre);
+    json.Required("gripLower", gripLower);
+    json.Required("gripUpper", gripUpper);
+    json.Required("faceRegion", faceRegion);
+    json.Required("expressions", expressions);
+    json.Required("boy", boy);
+    json.Required("girl", girl);
+  }
+};
+
+Mesh PatchOf(const Mesh& body, const BodyPlan& plan, Vec4 region) {
+  region /= plan.pictureSize;
+  return CutPatch(body, {{region.x, region.y}, {region.z, region.w}}, kPatchLift);
+}
+
+// A cell of the sheet is the head seen from the front, two units square.
+FacialExpression::Meshes MakeFaces(const FigureFile& file, const Mesh& body, const BodyPlan& plan) {
+  Mesh face;
+  face.Append(PatchOf(body, plan, file.faceRegion),
+              glm::translate(Mat4{1}, -file.headCentre) * body.inverseBinds[plan.BoneIndex("Head")]);
+  FacialExpression::Meshes faces;
+  for (std::size_t row = 0; row < file.expressions.size(); ++row) {
+    const Vec2 cells(file.expressions[row].size(), file.expressions.size());
+    for (std::size_t column = 0; column < file.expressions[row].size(); ++column) {
+      for (Vertex& vertex : face.vertices) {
+        vertex.uv = (Vec2(column, row) + Vec2{1 + vertex.position.x, 1 - vertex.position.y} / 2.f) / cells;
+      }
+      faces[file.expressions[row][column]] = Share(face);
+    }
+  }
+  return faces;
+}
+
+}  // namespace
+
+FigureKit::FigureKit()
+    : plan(std::make_shared<BodyPlan>(LoadAsset<BodyPlan>("character/body.json"))),
+      animation(std::make_shared<AnimationGraph>(LoadAnimationGraph("character/animator.json", ReadAsset))),
+      body(Share(BuildBodyMesh(*plan))) {
+  const auto file = LoadAsset<FigureFile>("character/figure.json");
+  faces = MakeFaces(file, *body, *plan);
+  boy = file.boy.Load();
+  girl = file.girl.Load();
+  height = file.height;
+  headCentre = file.headCentre;
+  gripLower = file.gripLower;
+  gripUpper = file.gripUpper;
+}
+
+TextureRef DrawSvgAsset(const std::string& name, int width) {
+  std::optional<Texture> picture = DrawSvg(ReadAsset(name), width);
+  if (!picture) throw FileError(AssetPath(name), "is not an SVG picture");
+  return std::make_shared<Texture>(std::move(*picture));
+}
+
+}  // namespace brawnik

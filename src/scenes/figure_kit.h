@@ -1,0 +1,35 @@
+#pragma once
+
+#include <memory>
+#include <string>
+
+#include "core/character/facial_expression.h"
+#include "platform/model/body/body_plan.h"
+
+namespace brawnik {
+
+// The service that holds what all figures share, read from assets/character.
+struct FigureKit {
+  struct Look {
+    MeshRef hair;
+    TextureRef face;
+    std::string skinId;
+  };
+
+  FigureKit();
+
+  std::shared_ptr<const BodyPlan> plan;
+  std::shared_ptr<const AnimationGraph> animation;
+  MeshRef body;
+  FacialExpression::Meshes faces;  // around the centre of the head
+  Look boy, girl;
+
+  float height = 0;
+  Vec3 headCentre;            // from the head's bone
+  Vec3 gripLower, gripUpper;  // from a hand's bone, on the thinnest and on the biggest body
+};
+
+// Draws an SVG asset at the given width. Throws FileError.
+TextureRef DrawSvgAsset(const std::string& name, int width);
+
+}  // namespace brawnik
