@@ -8,7 +8,10 @@ namespace {
 using namespace palette;
 using namespace ui;
 
-constexpr float kLipShade = 0.82f;
+// Shade that is more saturated looks rich; shade that is merely darker looks dirty.
+Color Deepened(Color color, float share) {
+  return Mix(color, Color{color.r * color.r, color.g * color.g, color.b * color.b}, share);
+}
 
 // The body that panels and buttons share.
 void MakeChunky(Image& image, Color color, float radius, float lip) {
@@ -24,7 +27,7 @@ ui::Button& BareButton(Parent parent, std::string name, const Placement& place, 
   const float side = std::min(button.Size().x, button.Size().y);
   const float radius = side * roundness;
   MakeChunky(button, color, radius, std::clamp(side * 0.1f, 5.f, 10.f));
-  button.bottomTint = Color{}.Shaded(0.9f);
+  button.bottomTint = Mix(kWhite, color, 0.25f);
 
   const float margin = std::max(side * 0.06f, radius * radius / side * 0.6f);
   Image& gloss =
@@ -79,8 +82,7 @@ Image& Panel(Parent parent, std::string name, const Placement& place, Color colo
 
 void Recolor(Image& panel, Color color) {
   panel.color = color;
-  // A lip that leans toward the ink looks shaded; one that is merely darker looks dirty.
-  panel.shadow.color = Mix(color.Shaded(kLipShade), kInk, 0.2f).WithAlpha(1);
+  panel.shadow.color = Deepened(color, 0.6f).Shaded(0.8f);
 }
 
 Text& Pill(Parent parent, std::string name, const Placement& place, std::string icon, std::string text) {
@@ -99,7 +101,7 @@ Text& Badge(Parent parent, std::string name, const Placement& place, std::string
 Image& ProgressBar(Parent parent, std::string name, const Placement& place, Color color) {
   Image& track = Box(parent, std::move(name), place, kInk);
   Image& bar = Box(track, "Fill", Fill(kOutlineWidth), color);
-  bar.bottomTint = Color{}.Shaded(0.8f);
+  bar.bottomTint = Mix(kWhite, color, 0.5f);
   return bar;
 }
 

@@ -33,7 +33,7 @@ Popup MakePopup(Parent canvas, const std::string& name, Vec2 size, std::string t
   Image& card = Panel(dimmer, "Card", At(kCenter, {0, 10}, size));
   Image& header = Panel(card, "Header", Band(kTop, 0, 92, 76), color);
   header.cornerRadius = 28;
-  header.bottomTint = Color{}.Shaded(0.88f);
+  header.bottomTint = Mix(kWhite, color, 0.25f);
   Text& label = Label(header, "Title", Inset(22, 0, 22, 2), std::move(title), 46);
   return {dimmer, card, header, label, CloseButton(card, name + "Close")};
 }
