@@ -3,8 +3,8 @@
 #include <gmock/gmock.h>
 
 #include "platform/animation/timeline.h"
-#include "platform/runtime/runtime.h"
 #include "platform/scene/scene.h"
+#include "support/test_runtime.h"
 
 namespace brawnik {
 namespace {
@@ -17,7 +17,7 @@ class Tweens : public testing::Test {
   }
   float Scale() const { return object.LocalScale().x; }
 
-  Runtime runtime;
+  TestRuntime runtime;
   SceneObject& object = Scene::Root().AddChild("Target");
   int ends = 0;
 };

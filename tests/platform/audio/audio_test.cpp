@@ -3,9 +3,9 @@
 #include "platform/audio/audio_source.h"
 #include "platform/audio/notation.h"
 #include "platform/audio/synth.h"
-#include "platform/runtime/runtime.h"
 #include "platform/scene/scene.h"
 #include "platform/storage/assets.h"
+#include "support/test_runtime.h"
 
 namespace brawnik {
 namespace {
@@ -59,7 +59,7 @@ class AudioSources : public testing::Test {
     for (int frame = 0; frame < seconds * 16; ++frame) runtime.Step(1 / 16.0);
   }
 
-  Runtime runtime;
+  TestRuntime runtime;
   SharedClip clip = std::make_shared<SoundClip>(SoundClip{.seconds = 3});
   AudioSource& source = Scene::Root().AddChild("Source").Add<AudioSource>();
 };
