@@ -23,20 +23,39 @@ Outline Drawn(const ModelPart& part, std::span<const Vec2> points, Ends ends, Fi
   return part.curved ? CurvedOutline(points, ends, fineness) : CorneredOutline(points, ends, part.round, fineness);
 }
 
+// Stripes and cuts are about y. A plain ball is turned about its thinnest axis, which spends the triangles on its rim.
+int PoleOf(const ModelPart& part) {
+  if (part.cap < 180 || part.arc < 360 || part.bands > 0 || part.wedges > 0) return 1;
+  const Vec3 radii = part.size.value;
+  if (radii.y <= std::min(radii.x, radii.z)) return 1;
+  return radii.z <= radii.x ? 2 : 0;
+}
+
 Surface Ball(const ModelPart& part, Fineness fineness) {
   const Vec3 radii = part.size.value;
-  const float radius = (radii.x + radii.y + radii.z) / 3;
+  const int pole = PoleOf(part), next = (pole + 1) % 3, last = (pole + 2) % 3;
+  const float rimRadius = (radii[next] + radii[last]) / 2;
+  const int sides = SidesOf(part, rimRadius, fineness);
   const int bands = std::max(part.bands, 1);
-  const int steps = Saturate<int>(std::ceil(SidesOf(part, radius, fineness) * part.cap / 360 / bands));
-  Outline profile = ArcOutline({}, radius, 90 - part.cap, 90, steps, bands);
+  const float stepsRound = sides * std::min(std::sqrt(radii[pole] / rimRadius), 1.5f);
+  const int steps = std::max(Saturate<int>(std::round(stepsRound * part.cap / 720 / bands)), 1);
+
+  Outline profile = ArcOutline({}, 1, 90 - part.cap, 90, bands > 1 ? 2 * steps - 1 : 2 * steps, bands);
   if (part.cap < 180) {
     const Vec2 rim = profile.front().position;
     profile.insert(profile.begin(), {{{0, rim.y}, {0, -1}}, {rim, {0, -1}}});
   }
-  Surface surface = Turned(part, profile, fineness);
+  Surface surface = Lathe(profile, {sides, part.arc, part.wedges});
+  const auto ontoPole = [&](Vec3 upright) {
+    Vec3 turned;
+    turned[pole] = upright.y;
+    turned[next] = upright.z;
+    turned[last] = upright.x;
+    return turned;
+  };
   for (SurfacePoint& point : surface.points) {
-    point.position *= radii / radius;
-    point.normal = Direction(point.normal / radii);
+    point.position = ontoPole(point.position) * radii;
+    point.normal = Direction(ontoPole(point.normal) / radii);
   }
   return surface;
 }
@@ -76,6 +95,8 @@ Surface PlainSurface(const ModelPart& part, Fineness fineness) {
     case Kind::Lathe:
       return Turned(part, Drawn(part, part.outline, Ends::Open, fineness), fineness);
     case Kind::Extrude:
+      // A flat outline is all silhouette, and its points are cheap.
+      if (part.curved) fineness.tolerance /= 3;
       return Extrude(Drawn(part, CounterClockwise(part.outline), Ends::Joined, fineness), part.depth, part.round);
     case Kind::Tube: {
       const float widest = std::ranges::max(part.path, {}, [](Vec4 point) { return point.w; }).w;

@@ -28,7 +28,7 @@ std::vector<Ring> RingsAlong(std::span<const Vec4> path, bool curved, Fineness f
     };
     const float stray =
         std::max(glm::distance(at(0.33f), Mix(from, to, 0.33f)), glm::distance(at(0.67f), Mix(from, to, 0.67f)));
-    const int steps = curved ? std::clamp(Saturate<int>(std::round(std::sqrt(stray / fineness.tolerance))), 1, 12) : 1;
+    const int steps = curved ? std::clamp(Saturate<int>(std::ceil(std::sqrt(stray / fineness.tolerance))), 1, 12) : 1;
     for (int step = 0; step <= steps; ++step) {
       const float t = static_cast<float>(step) / steps;
       const Vec4 point = step == steps ? to : at(t);
