@@ -1,0 +1,43 @@
+#pragma once
+
+#include <filesystem>
+#include <map>
+#include <string>
+
+namespace brawnik {
+
+class JsonMapper;
+
+// Which of the game's platform branches runs.
+enum class DeviceKind { Desktop, Android, IPhone };
+
+// How this copy of the game is deployed: a service. The defaults are an offline game on a desktop.
+// The members of a settings file have the names of these fields; docs/services.md describes them.
+struct AppSettings {
+  // Reads the file, if one is named, then takes the secret from BRAWNIK_GAME_SECRET when that is set.
+  // Throws a FileError that names the file and the field.
+  static AppSettings Load(const std::filesystem::path& file);
+  void MapJson(JsonMapper& json);
+
+  DeviceKind device = DeviceKind::Desktop;
+
+  std::string gameId;
+  std::string gameSecret;
+
+  // Each is a scheme and a host, such as "https://api.example.com". An empty one is never called.
+  std::string publisherHost;
+  std::string analyticsHost;
+  std::string productionSocialHost;
+  std::string developmentSocialHost;
+  std::string productionChatHost;
+  std::string developmentChatHost;
+  // Authorities to trust besides the system's.
+  std::string caFile;
+
+  std::string storeLink;
+  // The attribution tokens of the level milestones, by level.
+  std::map<std::string, std::string> milestoneTokens{
+      {"10", "lvl010"}, {"20", "lvl020"}, {"30", "lvl030"}, {"40", "lvl040"}, {"50", "lvl050"}};
+};
+
+}  // namespace brawnik

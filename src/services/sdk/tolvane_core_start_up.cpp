@@ -1,0 +1,93 @@
+// The core's start-up: the saved configuration first, then the exchange with the publisher's server.
+#include <fmt/format.h>
+
+#include "platform/storage/data_folder.h"
+#include "platform/storage/files.h"
+#include "platform/storage/store.h"
+#include "platform/vendor/vendors.h"
+#include "services/sdk/brisko_event_utils.h"
+#include "services/sdk/publisher_request.h"
+#include "services/sdk/remote_config.h"
+#include "services/sdk/tolvane.h"
+#include "services/sdk/tolvane_core.h"
+
+namespace brawnik {
+namespace {
+
+constexpr std::string_view kUserIdKey = "tolvane_user_id";
+// Leaves time to build the game scene within five seconds of the start.
+constexpr float kOpenTimeout = 3.5f;
+constexpr float kEventsTimeout = 20;
+
+std::filesystem::path SavedConfigFile() { return Service<DataFolder>().File("remote_config.json"); }
+
+// Empty when there is none that parses.
+std::string ReadSavedConfig() {
+  try {
+    if (!std::filesystem::exists(SavedConfigFile())) return "";
+    const std::string text = ReadFile(SavedConfigFile());
+    FromJson<ConfigResponse>(text);
+    return text;
+  } catch (const std::runtime_error& error) {
+    Log::Notice(fmt::format("Could not parse saved config for logging: {}", error.what()));
+    return "";
+  }
+}
+
+void SaveConfig(const std::string& text) {
+  try {
+    WriteFile(SavedConfigFile(), text);
+  } catch (const FileError& error) {
+    Log::Notice(fmt::format("The remote configuration cannot be saved: {}", error.what()));
+  }
+}
+
+TolvaneLogLevel ConfiguredLogLevel() {
+  return RemoteConfig::GetBool("tolvane_logs_enabled", false) ? TolvaneLogLevel::Debug : TolvaneLogLevel::Prod;
+}
+
+}  // namespace
+
+void TolvaneCore::LoadSavedConfig() {
+  const std::string text = localConfig_.empty() ? ReadSavedConfig() : localConfig_;
+  if (!text.empty() && !RemoteConfig::Init(text)) localConfig_.clear();
+  TolvaneLog::GetInstance(ConfiguredLogLevel());
+  if (!text.empty()) TolvaneLog::Log("Init", "Remote Config From File --> " + text);
+  userId = Store::GetText(kUserIdKey);
+}
+
+Routine TolvaneCore::Open() {
+  Routine exchange = AskPublisher<OpenResponse>("/v3/open", kOpenTimeout,
+                                                [this](const OpenResponse& answer) { TakeOpenResponse(answer); });
+  co_await exchange;
+  openFinished_ = true;
+  if (Service<Vendors>().liveOps) Tolvane::ReportLiveOpsReady();
+
+  if (openResponse && openResponse->internal_config && openResponse->internal_config->dynamic_events_enabled) {
+    co_await FetchDynamicEvents();
+  }
+  BriskoEventUtils::GetInstance().CheckDynamicEvents();
+}
+
+void TolvaneCore::TakeOpenResponse(const OpenResponse& answer) {
+  openResponse = answer;
+  if (!answer.remote_config_json.empty() && RemoteConfig::Init(answer.remote_config_json)) {
+    SaveConfig(answer.remote_config_json);
+    if (!localConfig_.empty()) RemoteConfig::Init(localConfig_);
+    TolvaneLog::UpdateLogLevel(ConfiguredLogLevel());
+  }
+  TolvaneLog::Log("OPEN REQUEST", ToJson(answer));
+
+  if (!answer.user_id.empty()) userId = answer.user_id;
+  Store::SetText(kUserIdKey, userId);
+  mirrorData = answer.mirror_data;
+  if (campaignName.empty()) campaignName = answer.campaign_name;
+}
+
+Routine TolvaneCore::FetchDynamicEvents() {
+  return AskPublisher<EventLogicResponse>("/v3/dynamic_events", kEventsTimeout, [](const EventLogicResponse& answer) {
+    BriskoEventUtils::GetInstance().SetDynamicEvents(answer.events);
+  });
+}
+
+}  // namespace brawnik

@@ -1,0 +1,27 @@
+#pragma once
+
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <string_view>
+
+namespace brawnik {
+
+struct Utils {
+  // Unix milliseconds on the wall clock.
+  static std::int64_t Timestamp();
+  // HMAC-SHA256 in lower-case hexadecimal. The key is the secret's text itself.
+  static std::string SignString(std::string_view data, std::string_view secretKey);
+
+  static std::string GetDeviceCpuArch();
+  // The publisher's two-letter code for the language of a locale ("he_IL" gives "IW"); "EN" for one it does not list.
+  static std::string GetLanguageCode(std::string_view locale);
+  // "03:00:00", or "-04:30:00" west of UTC.
+  static std::string FormatUtcOffset(int minutes);
+
+  // "true" or "false" in any letter case, blanks around it allowed.
+  static std::optional<bool> ParseBool(std::string_view text);
+  static std::string ToLower(std::string_view text);
+};
+
+}  // namespace brawnik
