@@ -4,9 +4,9 @@
 
 #include "platform/device/touch_input.h"
 #include "platform/runtime/runtime.h"
+#include "platform/storage/utf8.h"
 #include "platform/ui/painter.h"
 #include "platform/ui/text.h"
-#include "platform/ui/utf8.h"
 
 namespace brawnik::ui {
 namespace {

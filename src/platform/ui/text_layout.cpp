@@ -3,8 +3,8 @@
 #include <algorithm>
 #include <limits>
 
+#include "platform/storage/utf8.h"
 #include "platform/ui/font.h"
-#include "platform/ui/utf8.h"
 
 namespace brawnik::ui {
 namespace {

@@ -1,9 +1,9 @@
-#include "platform/ui/utf8.h"
+#include "platform/storage/utf8.h"
 
 #include <bit>
 #include <optional>
 
-namespace brawnik::ui {
+namespace brawnik {
 namespace {
 
 constexpr char32_t kReplacement = 0xFFFD;
@@ -51,4 +51,4 @@ std::string EncodeUtf8(std::u32string_view text) {
   return bytes;
 }
 
-}  // namespace brawnik::ui
+}  // namespace brawnik
