@@ -22,7 +22,7 @@ glm::mat3 ToParent(const SceneObject& object) {
 
 // An inner canvas has a place of its own in the order.
 bool BelongsToParent(const SceneObject& object, const Widget* widget) {
-  return object.IsShown() && !(widget && widget->IsCanvas());
+  return object.IsShown() && !object.IsDoomed() && !(widget && widget->IsCanvas());
 }
 
 Rect Overlap(const Rect& a, const Rect& b) { return {glm::max(a.min, b.min), glm::min(a.max, b.max)}; }

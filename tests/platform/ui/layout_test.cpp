@@ -1,0 +1,80 @@
+#include "platform/scene/camera.h"
+#include "platform/ui/grid.h"
+#include "platform/ui/stack.h"
+#include "platform/ui/world_canvas.h"
+#include "ui_fixture.h"
+
+namespace brawnik::ui {
+namespace {
+
+using Layout = UiFixture;
+
+TEST_F(Layout, WidgetsKeepToTheirAnchorsOnEveryShapeOfScreen) {
+  const Widget& corner = Make(canvas, "Corner", At(kTopRight, {-50, -50}, {100, 100}));
+  const Widget& band = Make(Make(canvas, "Page", Fill(10)), "Band", Band(kBottom, 20, 40, 10));
+  const struct {
+    int width, height;
+    Rect corner, band;
+  } screens[] = {
+      {720, 1280, {{620, 1180}, {720, 1280}}, {{20, 10}, {700, 50}}},
+      {360, 840, {{310, 790}, {360, 840}}, {{10, 5}, {350, 25}}},
+      {1920, 2560, {{1720, 2360}, {1920, 2560}}, {{40, 20}, {1880, 100}}},
+  };
+  for (const auto& screen : screens) {
+    Service<Display>().Resize(screen.width, screen.height);
+    runtime.Frames();
+    EXPECT_EQ(corner.ScreenRect(), screen.corner) << screen.width;
+    EXPECT_EQ(band.ScreenRect(), screen.band) << screen.width;
+  }
+}
+
+TEST_F(Layout, LeavesAPositionThatTheGameSet) {
+  Service<Display>().Resize(360, 640);
+  runtime.Frames();
+  const Widget& marker = Make(canvas, "Marker", At(kTopLeft, {}, {10, 10}));
+  marker.Object().SetPosition({100, 200, 0});
+  runtime.Frames(2);
+  EXPECT_EQ(PointOf(marker), Vec2(100, 200));
+}
+
+TEST_F(Layout, AStackClosesUpAroundHiddenAndShrunkenChildren) {
+  Stack& stack = Make<Stack>(canvas, "Stack", At(kBottom, {0, 200}, {100, 400}), Axis::Vertical, 10, Align::End);
+  const Widget& upper = Make(stack, "Upper", Sized({100, 50}));
+  Widget& lower = Make(stack, "Lower", Sized({100, 90}));
+  const auto upperBottom = [&] {
+    runtime.Frames();
+    return upper.ScreenRect().min.y;
+  };
+  EXPECT_EQ(upperBottom(), 100);
+  lower.Object().SetLocalScale(0.5f);
+  EXPECT_EQ(upperBottom(), 50);
+  lower.Hide();
+  EXPECT_EQ(upperBottom(), 0);
+}
+
+TEST_F(Layout, AGridTakesAsManyColumnsAsFit) {
+  Grid& grid = Make<Grid>(canvas, "Grid", Band(kCenter, 0, 0), Vec2{200, 100}, 20);
+  for (int i = 0; i < 4; ++i) Make(grid, "Cell", Sized({200, 100}));
+  runtime.Frames();
+  EXPECT_EQ(grid.Size().y, 260);
+  EXPECT_EQ(grid.Object().Child(3).LocalPosition(), Vec3(-220, -60, 0));
+  Service<Display>().Resize(960, 1280);
+  runtime.Frames();
+  EXPECT_EQ(grid.Object().Child(3).LocalPosition(), Vec3(330, 0, 0));
+}
+
+TEST_F(Layout, AWorldCanvasLiesWhereTheCameraSeesItAndNowhereWhenBehindIt) {
+  const Camera& camera = Scene::Root().AddChild("Camera").Add<Camera>();
+  WorldCanvas& sign = MakeWorldCanvas(Scene::Root(), "Sign", {200, 100}, 0.01f);
+  const Button& button = AddButton(sign, "Button", At(kRight, {-20, 0}, {40, 40}));
+  sign.Object().SetPosition({1, 2, -10});
+  const Vec2 point = camera.WorldToScreen(button.Object().Position());
+  EXPECT_EQ(Service<Canvases>().WidgetAt(point), &button);
+  EXPECT_EQ(Service<Canvases>().WidgetAt(camera.WorldToScreen(sign.Object().Position())), nullptr);
+
+  sign.Object().SetPosition({-2.6f, -2, 10});
+  EXPECT_EQ(Service<Canvases>().WidgetAt(point), nullptr);
+}
+
+}  // namespace
+}  // namespace brawnik::ui
