@@ -1,15 +1,11 @@
 #pragma once
 
+#include "platform/render/draw_counts.h"
 #include "platform/render/gl_geometry.h"
 #include "platform/render/gl_texture.h"
 #include "platform/render/gpu_copies.h"
 
 namespace brawnik {
-
-struct DrawCounts {
-  int drawCalls = 0;
-  int triangles = 0;
-};
 
 // What every pass shares: the copies of textures, and the count of what a frame draws. Needs a current GL context for
 // as long as it lives.

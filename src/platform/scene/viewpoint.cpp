@@ -26,6 +26,13 @@ bool Viewpoint::Sees(Vec3 center, float radius) const {
   return std::ranges::all_of(sides_, [&](const Vec4& side) { return glm::dot(side, Vec4{center, 1}) >= -radius; });
 }
 
+bool Viewpoint::Sees(const Bounds& box) const {
+  const Vec4 center{box.Center(), 1};
+  const Vec3 half = box.Size() / 2.f;
+  return std::ranges::all_of(
+      sides_, [&](const Vec4& side) { return glm::dot(side, center) >= -glm::dot(glm::abs(Vec3{side}), half); });
+}
+
 float Viewpoint::ApparentSize(Vec3 center, float radius) const {
   return radius * projection_[1][1] / std::max(glm::distance(center, position_), kLeastDistance);
 }

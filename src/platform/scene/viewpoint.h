@@ -2,7 +2,7 @@
 
 #include <array>
 
-#include "platform/runtime/math.h"
+#include "platform/scene/bounds.h"
 
 namespace brawnik {
 
@@ -18,8 +18,9 @@ class Viewpoint {
   const Mat4& View() const { return view_; }
   const Mat4& Projection() const { return projection_; }
 
-  // Whether any of the ball may be in the picture.
+  // Whether any of the ball, or of the box, may be in the picture.
   bool Sees(Vec3 center, float radius) const;
+  bool Sees(const Bounds& box) const;
   // The share of the picture's height that the ball covers.
   float ApparentSize(Vec3 center, float radius) const;
 

@@ -1,0 +1,68 @@
+#include "platform/render/draw_item.h"
+
+#include "platform/scene/camera.h"
+#include "platform/scene/particle_emitter.h"
+#include "platform/scene/scene_object.h"
+#include "platform/scene/scenery_view.h"
+
+namespace brawnik {
+namespace {
+
+// Below this share of the picture's height a view shows its distant mesh.
+constexpr float kDistantSize = 0.5f;
+
+std::optional<DrawItem> VisibleItem(const MeshView& view, const Viewpoint& viewpoint) {
+  const Bounds bounds = view.RoughBounds();
+  const float radius = glm::length(bounds.Size()) / 2;
+  if (!(radius > 0) || view.material.tint.a <= 0 || !viewpoint.Sees(bounds)) return std::nullopt;
+  DrawItem item = ItemOf(view);
+  item.distance = glm::distance(viewpoint.Position(), bounds.Center());
+  if (view.distantMesh && viewpoint.ApparentSize(bounds.Center(), radius) < kDistantSize) item.mesh = view.distantMesh;
+  if (const auto* scenery = dynamic_cast<const SceneryView*>(&view))
+    item.onlyIndices = scenery->VisibleIndices(viewpoint);
+  return item;
+}
+
+DrawItem ParticleItem(const ParticleEmitter& emitter, const Viewpoint& viewpoint) {
+  const SceneObject& object = emitter.Object();
+  const glm::mat3 facingEye = glm::transpose(glm::mat3{viewpoint.View()}) * object.Scale().y;
+  Mesh sprites;
+  for (const Particle& particle : emitter.Particles()) {
+    const auto first = static_cast<std::uint32_t>(sprites.vertices.size());
+    const Vec3 center = object.ToWorld(particle.position);
+    const Quat roll = FromAngles({0, 0, particle.angle});
+    for (const Vec2& uv : {Vec2{0, 1}, Vec2{1, 1}, Vec2{1, 0}, Vec2{0, 0}}) {
+      const Vec3 corner = roll * Vec3{Vec2{uv.x - 0.5f, 0.5f - uv.y} * particle.size, 0};
+      sprites.vertices.push_back(
+          {.position = center + facingEye * corner, .uv = uv, .color = Pixel::From(particle.color)});
+    }
+    for (std::uint32_t corner : {0, 1, 2, 0, 2, 3}) sprites.indices.push_back(first + corner);
+  }
+  const auto blend = emitter.Style().additive ? Material::Blend::Additive : Material::Blend::Alpha;
+  // Particles go over the other see-through things, such as the shadow that they rise from.
+  return {.mesh = Share(std::move(sprites)),
+          .material = {.texture = emitter.Sprite(), .blend = blend, .unlit = true, .twoSided = true},
+          .distance = 0};
+}
+
+}  // namespace
+
+DrawItem ItemOf(const MeshView& view) {
+  DrawItem item{view.mesh, view.material, view.Object().WorldMatrix(), view.BoneMatrices()};
+  for (std::size_t shape = 0; shape < Mesh::kMaxShapes; ++shape) item.shapeWeights[shape] = view.ShapeWeight(shape);
+  return item;
+}
+
+std::vector<DrawItem> VisibleItems(const Camera& camera, const Viewpoint& viewpoint) {
+  std::vector<DrawItem> items;
+  for (const MeshView* view : MeshView::AllActive()) {
+    if (!camera.Draws(view->Object())) continue;
+    if (auto item = VisibleItem(*view, viewpoint)) items.push_back(std::move(*item));
+  }
+  for (const ParticleEmitter* emitter : ParticleEmitter::AllActive()) {
+    if (camera.Draws(emitter->Object())) items.push_back(ParticleItem(*emitter, viewpoint));
+  }
+  return items;
+}
+
+}  // namespace brawnik
