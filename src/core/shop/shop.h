@@ -1,0 +1,47 @@
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "platform/scene/template.h"
+
+namespace brawnik {
+
+class ItemGroup;
+class ShopItemDescriptionBoxUI;
+class ShopItemUI;
+namespace ui {
+class Image;
+class ScrollView;
+}  // namespace ui
+
+// The shop page: a tab of tiles for each item group, made when it is first opened and then kept.
+class Shop : public Component {
+ public:
+  struct ShopPage {
+    ItemGroup* itemGroup;  // the groups last as long as the scene
+    std::vector<Handle<ShopItemUI>> GeneratedShopItemUis;
+  };
+
+  std::vector<ShopPage> GeneratedPages;
+  Template<ShopItemUI> ItemUIReference;
+  Handle<ui::ScrollView> ScrollRect;
+  Handle<ui::Image> Background;
+  Handle<SceneObject> ShopContainer;
+  Handle<ShopItemDescriptionBoxUI> DescriptionBox;
+
+  void OpenCloseShop();
+  // A name that no group has leaves the page empty.
+  void ChangePage(const std::string& GroupName);
+  void SellectItem(const ShopItemUI& item);
+
+  // Null until a tab is open.
+  const ItemGroup* ShownGroup() const { return shownGroup_; }
+
+ private:
+  ShopPage& PageOf(ItemGroup& group);
+
+  const ItemGroup* shownGroup_ = nullptr;
+};
+
+}  // namespace brawnik

@@ -1,0 +1,21 @@
+#pragma once
+
+#include "core/shop/shop_open_close_button.h"
+
+namespace brawnik {
+
+namespace ui {
+class Text;
+}
+
+// The button of the upgrades page. Its badge counts the upgrades that the player can afford.
+class UpgradesOpenButton : public ShopOpenCloseButton {
+ public:
+  Handle<SceneObject> Notifier;
+  Handle<ui::Text> NotifierText;
+
+ private:
+  void OnFrame() override;
+};
+
+}  // namespace brawnik
