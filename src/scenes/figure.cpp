@@ -14,12 +14,16 @@ SceneObject& AddPoint(SceneObject& parent, std::string name, Vec3 place) {
   return point;
 }
 
+Material DecalLook(TextureRef picture) {
+  return {.texture = std::move(picture), .blend = Material::Blend::Alpha, .rim = 0};
+}
+
 std::vector<Handle<SceneObject>> BuildSkeleton(SceneObject& model, const BodyPlan& plan) {
   std::vector<Handle<SceneObject>> bones;
   for (const BodyPlan::Bone& bone : plan.bones) {
     SceneObject& parent = bones.empty() ? model : *bones[plan.BoneIndex(bone.parent)];
     bones.push_back(AddPoint(parent, bone.name, bone.at.front()));
-    bones.back()->SetLocalRotation(FromJointAngles(bone.angles));
+    bones.back()->SetLocalRotation(FromJointAngles(bone.restAngles.value_or(bone.angles)));
   }
   return bones;
 }
@@ -33,7 +37,7 @@ Figure::Hand BuildHand(SceneObject& model, const std::string& side, int layer, s
 
 Figure::Gender BuildGender(SceneObject& head, const FigureKit::Look& look) {
   SceneObject& hair = head.AddChild("Hair");
-  hair.Add<MeshView>(look.hair, Material{.rim = 0.25f, .gloss = 0.12f});
+  hair.Add<MeshView>(look.hair, Material{.rim = 0.25f, .gloss = 0.12f}).distantMesh = look.distantHair;
   hair.Hide();
   return {&hair, look.face, look.skinId};
 }
@@ -47,19 +51,21 @@ Figure BuildFigure(SceneObject& root) {
 
   figure.body = &model.AddChild("Body").Add<MeshView>(kit.body);
   figure.body->bones = BuildSkeleton(model, *kit.plan);
-  figure.shapedMeshes = {figure.body};
+  figure.body->distantMesh = kit.distantBody;
+  MeshView& definition = model.AddChild("Definition").Add<MeshView>(kit.definition, DecalLook(kit.definitionPicture));
+  definition.bones = figure.body->bones;
+  figure.shapedMeshes = {figure.body, &definition};
   figure.hands = {BuildHand(model, ".R", 1, "BicepRight"), BuildHand(model, ".L", 2, "BicepLeft")};
   // Not on the head's bone: a jump for joy is no new best height.
   figure.headTop = &AddPoint(model, "Head Top", {0, kit.height, 0});
 
   SceneObject& head = AddPoint(*model.Find("Head"), "Head Centre", kit.headCentre);
-  const Material faceLook{.texture = kit.boy.face, .blend = Material::Blend::Alpha, .rim = 0};
-  figure.face = &head.AddChild("Face").Add<MeshView>(kit.faces.at(""), faceLook);
+  figure.face = &head.AddChild("Face").Add<MeshView>(kit.faces.at(""), DecalLook(kit.boy.face));
   figure.hatParent = &head.AddChild("Hat");
   figure.male = BuildGender(head, kit.boy);
   figure.female = BuildGender(head, kit.girl);
 
-  model.Add<Physique>(kit.plan, *figure.body);
+  model.Add<Physique>(kit.plan, *figure.body, definition, kit.definitionOpacity);
   figure.animator = &model.Add<Animator>(kit.animation);
   model.Add<FacialExpression>(kit.faces, *figure.animator, *figure.face);
   return figure;

@@ -10,7 +10,7 @@
 namespace brawnik {
 namespace {
 
-constexpr int kFaceSheetWidth = 768;
+constexpr int kFaceSheetWidth = 768, kDefinitionWidth = 224;
 constexpr float kPatchLift = 0.015f;
 
 struct LookEntry {
@@ -22,7 +22,21 @@ struct LookEntry {
     json.Required("skin", skin);
   }
   FigureKit::Look Load() const {
-    return {Service<ModelLibrary>().Get(hair), DrawSvgAsset(face, kFaceSheetWidth), skin};
+    ModelLibrary& models = Service<ModelLibrary>();
+    return {models.Get(hair), models.Get(hair, 0.4f), DrawSvgAsset(face, kFaceSheetWidth), skin};
+  }
+};
+
+struct DefinitionEntry {
+  std::string picture;
+  Vec4 region;
+  ByBuild<float> opacity;
+
+  void MapJson(JsonMapper& json) {
+    json.Required("picture", picture);
+    json.Required("region", region);
+    json("opacity", opacity);
+    if (opacity.empty()) json.Fail("opacity", "needs a value for at least one build");
   }
 };
 
@@ -31,6 +45,7 @@ struct FigureFile {
   Vec3 headCentre, gripLower, gripUpper;
   Vec4 faceRegion;                                    // left, top, right and bottom on the skin picture
   std::vector<std::vector<std::string>> expressions;  // the rows of a face sheet
+  DefinitionEntry definition;
   LookEntry boy, girl;
 
   void MapJson(JsonMapper& json) {
@@ -40,6 +55,7 @@ struct FigureFile {
     json.Required("gripUpper", gripUpper);
     json.Required("faceRegion", faceRegion);
     json.Required("expressions", expressions);
+    json.Required("definition", definition);
     json.Required("boy", boy);
     json.Required("girl", girl);
   }
@@ -73,9 +89,13 @@ FacialExpression::Meshes MakeFaces(const FigureFile& file, const Mesh& body, con
 FigureKit::FigureKit()
     : plan(std::make_shared<BodyPlan>(LoadAsset<BodyPlan>("character/body.json"))),
       animation(std::make_shared<AnimationGraph>(LoadAnimationGraph("character/animator.json", ReadAsset))),
-      body(Share(BuildBodyMesh(*plan))) {
+      body(Share(BuildBodyMesh(*plan))),
+      distantBody(Share(BuildBodyMesh(plan->Coarser()))) {
   const auto file = LoadAsset<FigureFile>("character/figure.json");
   faces = MakeFaces(file, *body, *plan);
+  definition = Share(PatchOf(*body, *plan, file.definition.region));
+  definitionPicture = DrawSvgAsset(file.definition.picture, kDefinitionWidth);
+  definitionOpacity = file.definition.opacity;
   boy = file.boy.Load();
   girl = file.girl.Load();
   height = file.height;

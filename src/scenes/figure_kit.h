@@ -11,7 +11,7 @@ namespace brawnik {
 // The service that holds what all figures share, read from assets/character.
 struct FigureKit {
   struct Look {
-    MeshRef hair;
+    MeshRef hair, distantHair;
     TextureRef face;
     std::string skinId;
   };
@@ -20,7 +20,11 @@ struct FigureKit {
 
   std::shared_ptr<const BodyPlan> plan;
   std::shared_ptr<const AnimationGraph> animation;
-  MeshRef body;
+  MeshRef body, distantBody;
+  // The lines between the belly's muscles, which are too fine for the mesh: a patch that lies over any skin.
+  MeshRef definition;
+  TextureRef definitionPicture;
+  ByBuild<float> definitionOpacity;
   FacialExpression::Meshes faces;  // around the centre of the head
   Look boy, girl;
 

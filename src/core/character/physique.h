@@ -9,20 +9,25 @@
 namespace brawnik {
 
 // Keeps a body's skeleton in step with its shape weights: the shoulders and hips move apart, and the limbs spread to
-// clear the muscles.
+// clear the muscles. It also fades in the patch that draws the muscles' lines.
 class Physique : public Component {
  public:
-  Physique(std::shared_ptr<const BodyPlan> plan, MeshView& body) : plan_(std::move(plan)), body_(body) {}
+  Physique(std::shared_ptr<const BodyPlan> plan, MeshView& body, MeshView& definition, ByBuild<float> definitionOpacity)
+      : plan_(std::move(plan)),
+        body_(body),
+        definition_(definition),
+        definitionOpacity_(std::move(definitionOpacity)) {}
 
  private:
   using ShapeWeights = std::array<float, Mesh::kMaxShapes>;
 
   void OnAttached() override;
   void Follow();
-  void FitSkeleton();
+  void Fit();
 
   std::shared_ptr<const BodyPlan> plan_;
-  Handle<MeshView> body_;
+  Handle<MeshView> body_, definition_;
+  ByBuild<float> definitionOpacity_;
   ShapeWeights fitted_{};
 };
 

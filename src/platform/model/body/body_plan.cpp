@@ -20,6 +20,7 @@ BodyPlan::Bone Mirrored(BodyPlan::Bone bone) {
   bone.name = OtherSide(bone.name);
   bone.parent = OtherSide(bone.parent);
   bone.angles *= kMirrorAngles;
+  if (bone.restAngles) *bone.restAngles *= kMirrorAngles;
   for (Vec3& place : bone.at) place *= kMirrorPlace;
   for (float& degrees : bone.spread) degrees = -degrees;
   return bone;
@@ -56,6 +57,7 @@ void MapJson(JsonMapper& json, BodyPlan::Bone& bone) {
   json("parent", bone.parent);
   MapByBuild(json, "at", bone.at);
   json("angles", bone.angles);
+  json("restAngles", bone.restAngles);
   MapByBuild(json, "spread", bone.spread);
 }
 
@@ -94,7 +96,7 @@ void MapJson(JsonMapper& json, BodyPlan::Tube& tube) {
   json("join", tube.join);
   json("rings", tube.rings);
   json("bulges", tube.bulges);
-  if (tube.columns < 3) json.Fail("columns", "must be at least 3");
+  if (tube.columns < 6 || tube.columns % 2 != 0) json.Fail("columns", "must be even, and at least 6");
   if (tube.rings.size() < 2) json.Fail("rings", "needs at least two");
 }
 
@@ -126,6 +128,21 @@ std::size_t BodyPlan::BoneIndex(const std::string& name) const {
   const auto found = std::ranges::find(bones, name, &Bone::name);
   if (found == bones.end()) throw std::invalid_argument("there is no bone named " + name);
   return found - bones.begin();
+}
+
+BodyPlan BodyPlan::Coarser() const {
+  BodyPlan coarse = *this;
+  for (Tube& tube : coarse.tubes) {
+    tube.columns /= 2;
+    tube.cell.x *= 2;
+    for (Bulge& bulge : tube.bulges) {
+      bulge.at.x /= 2;
+      bulge.reach.x /= 2;
+    }
+    if (!tube.join) continue;
+    for (int& column : tube.join->columns) column /= 2;
+  }
+  return coarse;
 }
 
 std::vector<Mat4> BodyPlan::BindPose(std::size_t build) const {

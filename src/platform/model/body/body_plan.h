@@ -30,9 +30,10 @@ struct ByBuild : std::vector<T> {
 struct BodyPlan {
   struct Bone {
     std::string name, parent;
-    ByBuild<Vec3> at{Vec3{0}};  // in the parent
-    Vec3 angles{0};             // joint angles of the pose that the skin is made in
-    ByBuild<float> spread{0};   // degrees about z, on top of that pose: big muscles push a limb outward
+    ByBuild<Vec3> at{Vec3{0}};       // in the parent
+    Vec3 angles{0};                  // joint angles of the pose that the skin is made in
+    std::optional<Vec3> restAngles;  // where it is when no clip moves it, if not there
+    ByBuild<float> spread{0};        // degrees about z, on top of that pose: big muscles push a limb outward
   };
   struct Ring {
     ByBuild<std::array<float, 5>> shape;  // y, z, half width, depth in front, depth behind
@@ -79,6 +80,9 @@ struct BodyPlan {
   std::size_t BoneIndex(const std::string& name) const;
   // From each bone's space to the body's, in the pose that the skin is made in.
   std::vector<Mat4> BindPose(std::size_t build) const;
+
+  // The same body with half the columns, for when it is seen from afar.
+  BodyPlan Coarser() const;
 
   void MapJson(JsonMapper& json);
 };
