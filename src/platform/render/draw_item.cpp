@@ -1,6 +1,7 @@
 #include "platform/render/draw_item.h"
 
 #include "platform/scene/camera.h"
+#include "platform/scene/mesh_view.h"
 #include "platform/scene/particle_emitter.h"
 #include "platform/scene/scene_object.h"
 #include "platform/scene/scenery_view.h"
@@ -18,8 +19,6 @@ std::optional<DrawItem> VisibleItem(const MeshView& view, const Viewpoint& viewp
   DrawItem item = ItemOf(view);
   item.distance = glm::distance(viewpoint.Position(), bounds.Center());
   if (view.distantMesh && viewpoint.ApparentSize(bounds.Center(), radius) < kDistantSize) item.mesh = view.distantMesh;
-  if (const auto* scenery = dynamic_cast<const SceneryView*>(&view))
-    item.onlyIndices = scenery->VisibleIndices(viewpoint);
   return item;
 }
 
@@ -58,6 +57,12 @@ std::vector<DrawItem> VisibleItems(const Camera& camera, const Viewpoint& viewpo
   for (const MeshView* view : MeshView::AllActive()) {
     if (!camera.Draws(view->Object())) continue;
     if (auto item = VisibleItem(*view, viewpoint)) items.push_back(std::move(*item));
+  }
+  for (const SceneryView* scenery : SceneryView::AllActive()) {
+    if (!camera.Draws(scenery->Object()) || scenery->material.tint.a <= 0) continue;
+    items.push_back({.mesh = std::make_shared<Mesh>(scenery->VisiblePart(viewpoint)),
+                     .material = scenery->material,
+                     .distance = std::numeric_limits<float>::max()});
   }
   for (const ParticleEmitter* emitter : ParticleEmitter::AllActive()) {
     if (camera.Draws(emitter->Object())) items.push_back(ParticleItem(*emitter, viewpoint));

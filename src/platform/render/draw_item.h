@@ -1,6 +1,5 @@
 #pragma once
 
-#include <optional>
 #include <vector>
 
 #include "platform/scene/material.h"
@@ -19,13 +18,12 @@ struct DrawItem {
   Mat4 toWorld{1};
   std::vector<Mat4> bones;  // into the world; when there are none, toWorld stands for every bone
   std::array<float, Mesh::kMaxShapes> shapeWeights{};
-  std::optional<std::vector<std::uint32_t>> onlyIndices;
   float distance = 0;  // from the eye, for the order of drawing
 };
 
 DrawItem ItemOf(const MeshView& view);
 
-// The meshes and particles that the camera sees.
+// The meshes, scenery and particles that the camera sees.
 std::vector<DrawItem> VisibleItems(const Camera& camera, const Viewpoint& viewpoint);
 
 }  // namespace brawnik

@@ -88,8 +88,7 @@ void MeshPass::DrawInOrder(const std::vector<const DrawItem*>& items, const View
 
 void MeshPass::Draw(const DrawItem& item, const Viewpoint& viewpoint, const Color& haze) {
   const Material& material = item.material;
-  GlMesh& mesh = meshes_.Of(item.mesh);
-  if (item.onlyIndices) mesh.geometry.SetIndices(*item.onlyIndices);
+  const GlMesh& mesh = meshes_.Of(item.mesh);
   if (material.texture) gpu_.BindTexture(material.texture);
 
   const GlProgram& program =

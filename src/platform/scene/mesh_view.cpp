@@ -11,25 +11,7 @@ namespace {
 constexpr float kDeformedMargin = 0.25f;
 
 struct BlobShadow {
-  BlobShadow() {
-    constexpr std::uint32_t kSides = 20;
-    constexpr Color kColor = Color::Hex(0x10284a);
-    constexpr Vec2 kRadiusAndOpacity[] = {{0, 0.38f}, {0.5f, 0.33f}, {0.8f, 0.12f}, {1, 0}};
-    Mesh disc;
-    for (const Vec2& ring : kRadiusAndOpacity) {
-      const auto first = static_cast<std::uint32_t>(disc.vertices.size());
-      for (std::uint32_t side = 0; side < kSides; ++side) {
-        disc.vertices.push_back({.position = FromAngles({0, 360.f * side / kSides, 0}) * Vec3{0, 0, ring.x},
-                                 .color = Pixel::From(kColor.WithAlpha(ring.y))});
-        if (first == 0) continue;
-        const std::uint32_t outer = first + side, next = first + (side + 1) % kSides;
-        disc.indices.insert(disc.indices.end(), {outer - kSides, outer, next, outer - kSides, next, next - kSides});
-      }
-    }
-    mesh = Share(std::move(disc));
-  }
-
-  MeshRef mesh;
+  MeshRef mesh = ShadowDisc(20, {{0.5f, 0.33f}, {0.8f, 0.12f}, {1, 0}});
 };
 
 }  // namespace
@@ -65,6 +47,24 @@ Mesh MeshView::Snapshot() const {
   const Mat4 toLocal = glm::inverse(Object().WorldMatrix());
   for (Mat4& matrix : matrices) matrix = toLocal * matrix;
   return mesh->Posed(shapeWeights_, matrices);
+}
+
+MeshRef ShadowDisc(std::uint32_t sides, const std::vector<Vec2>& radiiAndOpacities) {
+  constexpr Color kColor = Color::Hex(0x10284a);
+  Mesh disc;
+  disc.vertices.push_back({.color = Pixel::From(kColor.WithAlpha(0.38f))});
+  for (const Vec2& ring : radiiAndOpacities) {
+    const auto first = static_cast<std::uint32_t>(disc.vertices.size());
+    for (std::uint32_t side = 0; side < sides; ++side) {
+      disc.vertices.push_back({.position = FromAngles({0, 360.f * side / sides, 0}) * Vec3{0, 0, ring.x},
+                               .color = Pixel::From(kColor.WithAlpha(ring.y))});
+      const std::uint32_t here = first + side, next = first + (side + 1) % sides;
+      const std::uint32_t inside = first == 1 ? 0 : here - sides;
+      disc.indices.insert(disc.indices.end(), {inside, here, next});
+      if (first > 1) disc.indices.insert(disc.indices.end(), {inside, next, next - sides});
+    }
+  }
+  return Share(std::move(disc));
 }
 
 MeshView& AddBlobShadow(SceneObject& caster, float radius) {

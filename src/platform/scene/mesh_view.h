@@ -39,6 +39,10 @@ class MeshView : public Listed<MeshView> {
   std::array<float, Mesh::kMaxShapes> shapeWeights_{};
 };
 
+// A flat disc that is darkest in the middle, for an unlit, alpha-blended material. Its rings are listed from the
+// inside.
+MeshRef ShadowDisc(std::uint32_t sides, const std::vector<Vec2>& radiiAndOpacities);
+
 // A child with a soft round shadow that lies at the height of `caster` and grows with it.
 MeshView& AddBlobShadow(SceneObject& caster, float radius);
 

@@ -1,32 +1,45 @@
 #pragma once
 
-#include <limits>
+#include <memory>
 #include <vector>
 
-#include "platform/scene/mesh_view.h"
+#include "platform/scene/listed.h"
+#include "platform/scene/material.h"
+#include "platform/scene/mesh.h"
 #include "platform/scene/viewpoint.h"
 
 namespace brawnik {
 
-// Thousands of things that never move, in one mesh and one draw call. Only the pieces that an eye can make out are
-// drawn. The mesh is in the space of the world, so the object stays at the origin.
-class SceneryView : public MeshView {
+// Thousands of things that never move, in one draw call. For each picture it joins just those that the eye can make
+// out, each in the detail that its size there deserves. Things are placed in the world, whatever the object's
+// transform.
+class SceneryView : public Listed<SceneryView> {
  public:
-  // A run of the mesh's indices, and the ball that holds it.
-  struct Piece {
-    std::uint32_t firstIndex = 0, indexCount = 0;
+  struct Level {
+    MeshRef mesh;
+    float leastSize = 0;  // see Viewpoint::ApparentSize
+  };
+  // The finest first. Below the last level's size a thing is not drawn, and it dwindles away rather than vanish.
+  using Levels = std::shared_ptr<const std::vector<Level>>;
+
+  explicit SceneryView(Material look) : material(std::move(look)) {}
+
+  Material material;
+
+  void Place(Levels levels, const Mat4& toWorld = Mat4{1});
+  // In the order of placing. Leaves out what lies beyond the Sky's horizon.
+  Mesh VisiblePart(const Viewpoint& viewpoint) const;
+
+ private:
+  struct Thing {
+    Levels levels;
+    Mat4 toWorld;
+    Bounds bounds;
     Vec3 center;
-    float radius = 0;
-    // Drawn from the first apparent size up to the second; two pieces that meet are a thing's two levels of detail.
-    Vec2 apparentSizes{0, std::numeric_limits<float>::infinity()};
+    float radius;
   };
 
-  using MeshView::MeshView;
-
-  std::vector<Piece> pieces;
-
-  // The triangles of the pieces that are in the picture, large enough, and not beyond the Sky's horizon.
-  std::vector<std::uint32_t> VisibleIndices(const Viewpoint& viewpoint) const;
+  std::vector<Thing> things_;
 };
 
 }  // namespace brawnik
