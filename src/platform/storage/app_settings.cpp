@@ -32,10 +32,10 @@ void AppSettings::MapJson(JsonMapper& json) {
   if (json.Reading()) json("gameSecret", gameSecret);
   MapHost(json, "publisherHost", publisherHost);
   MapHost(json, "analyticsHost", analyticsHost);
-  MapHost(json, "productionSocialHost", productionSocialHost);
-  MapHost(json, "developmentSocialHost", developmentSocialHost);
-  MapHost(json, "productionChatHost", productionChatHost);
-  MapHost(json, "developmentChatHost", developmentChatHost);
+  json("productionSocialHost", productionSocialHost);
+  json("developmentSocialHost", developmentSocialHost);
+  json("productionChatHost", productionChatHost);
+  json("developmentChatHost", developmentChatHost);
   json("caFile", caFile);
   json("storeLink", storeLink);
   json("milestoneTokens", milestoneTokens);

@@ -27,6 +27,7 @@ struct AppSettings {
   // Each is a scheme and a host, such as "https://api.example.com". An empty one is never called.
   std::string publisherHost;
   std::string analyticsHost;
+  // These are always spoken to over TLS, so they need no scheme: "social.example.com" or "social.example.com:8443".
   std::string productionSocialHost;
   std::string developmentSocialHost;
   std::string productionChatHost;

@@ -9,6 +9,8 @@
 #include "platform/net/encoding.h"
 #include "platform/runtime/clock.h"
 #include "platform/runtime/runtime.h"
+#include "platform/storage/data_folder.h"
+#include "platform/storage/files.h"
 #include "platform/storage/number_text.h"
 
 namespace brawnik {
@@ -29,6 +31,17 @@ std::int64_t Utils::Timestamp() { return Clock::Now().UnixMilliseconds(); }
 
 std::string Utils::SignString(std::string_view data, std::string_view secretKey) {
   return ToHex(HmacSha256(secretKey, data));
+}
+
+std::string Utils::GetFileNameFromUrl(std::string_view url) {
+  // Under the usual limit of 255 bytes, with room for the suffix of a file that is still being written.
+  constexpr std::size_t kLongestName = 240;
+  std::string name = Base64Url(url);
+  return name.size() <= kLongestName ? name : ToHex(Sha256(url));
+}
+
+void Utils::SaveImageToFileInSubdirectory(std::string_view bytes, std::string_view folder, std::string_view fileName) {
+  WriteFile(Service<DataFolder>().File(folder) / fileName, bytes);
 }
 
 std::string Utils::GetDeviceCpuArch() {

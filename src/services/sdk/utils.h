@@ -13,6 +13,11 @@ struct Utils {
   // HMAC-SHA256 in lower-case hexadecimal. The key is the secret's text itself.
   static std::string SignString(std::string_view data, std::string_view secretKey);
 
+  // The address in URL-safe Base64, or its hash when that would be too long a name. It never names another folder.
+  static std::string GetFileNameFromUrl(std::string_view url);
+  // Writes below the data folder. Throws FileError.
+  static void SaveImageToFileInSubdirectory(std::string_view bytes, std::string_view folder, std::string_view fileName);
+
   static std::string GetDeviceCpuArch();
   // The publisher's two-letter code for the language of a locale ("he_IL" gives "IW"); "EN" for one it does not list.
   static std::string GetLanguageCode(std::string_view locale);

@@ -1,0 +1,69 @@
+#include "social/core/social_internal.h"
+
+#include "platform/runtime/fault.h"
+#include "services/sdk/tolvane_log.h"
+
+namespace brawnik::social {
+namespace {
+
+constexpr const char* kLogTag = "Social";
+
+void FailStart(const ErrorCallback& onError, const std::string& error) {
+  CallIfSet(onError, error);
+  TolvaneLog::LogError(kLogTag, error);
+}
+
+}  // namespace
+
+void SocialInternal::Init(const social::SocialConfig& socialConfig, Callback<> onSuccess, ErrorCallback onError) {
+  socialConfig_ = socialConfig;
+  if (isInitialized_) return FailStart(onError, "Multiple init requested");
+
+  InitPlayer(onSuccess, [=, this](const std::string& error) {
+    if (Player().socialId.empty()) return FailStart(onError, error);
+    CallIfSet(onSuccess);
+  });
+}
+
+void SocialInternal::InitPlayer(Callback<> onResponse, ErrorCallback onError) {
+  const auto fail = [=, this](const std::string& error) {
+    TolvaneLog::LogError(kLogTag, error);
+    isInitialized_ = false;
+    CallIfSet(onError, error);
+  };
+  const auto keep = [=, this](const GenericResponse<social::Player>& response) {
+    if (!SocialOps::HoldsPlayer(response.data)) return fail(kNoResponse);
+    SetPlayer(*response.data);
+    // An exception in the host's handler is not a failed fetch, which would start the client again, offline.
+    Guarded([&] { CallIfSet(onResponse); });
+    isInitialized_ = true;
+  };
+  Start(socialOps_.GetPlayer(WhileAlive(*this, keep), WhileAlive(*this, fail)));
+}
+
+const Player& SocialInternal::Player() {
+  if (!player_) player_ = Load<social::Player>(PlayerDataStoreKey).value_or(social::Player{});
+  return *player_;
+}
+
+void SocialInternal::SetPlayer(const social::Player& player) {
+  player_ = player;
+  Save(PlayerDataStoreKey, player);
+}
+
+void SocialInternal::GetPlayer(const std::string& socialId, Callback<social::Player> response, ErrorCallback onFailed,
+                               ErrorCallback onError) {
+  socialIdPlayerCache_.GetPlayer(socialId, response, onFailed, onError);
+}
+
+void SocialInternal::UpdatePlayer(const social::Player& newPlayer, Callback<> onSuccess, ErrorCallback onFailed,
+                                  ErrorCallback onError) {
+  const auto keep = [=, this](const std::optional<social::Player>& saved) {
+    if (SocialOps::HoldsPlayer(saved)) SetPlayer(*saved);
+    CallIfSet(onSuccess);
+  };
+  Start(socialOps_.UpdatePlayer(newPlayer, Unwrapping<social::Player>(WhileAlive(*this, keep), onError),
+                                ReportingMessage(onFailed), onError));
+}
+
+}  // namespace brawnik::social

@@ -1,0 +1,145 @@
+#include "social/tournament/tournament_manager_service.h"
+
+#include <algorithm>
+
+#include "platform/runtime/fault.h"
+#include "platform/runtime/math.h"
+#include "services/sdk/remote_config.h"
+#include "services/sdk/tolvane_core.h"
+#include "social/tournament/tournament_data_store.h"
+
+namespace brawnik::social {
+namespace {
+
+// An interval that is not positive would send a request on every frame.
+float RemoteInterval(std::string_view key, float fallback) {
+  const float seconds = RemoteConfig::GetFloat(key, fallback);
+  return seconds > 0 ? seconds : fallback;
+}
+
+}  // namespace
+
+TournamentManagerService::TournamentManagerService()
+    : config_{.CheckInterval = RemoteInterval("tournament_update_interval", 30),
+              .EndingSoonInterval = RemoteInterval("tournament_ending_soon_update_interval", 5)} {
+  TournamentResult::OnTournamentClaimed().Connect(*this, [this](int, int) { HandleTournamentClaimed(); });
+  Tournament::OnTournamentJoined().Connect(*this, [this] { HandleTournamentJoined(); });
+}
+
+void TournamentManagerService::Init(Callback<> onInitialized) {
+  FetchTournamentData(true, [=, this] {
+    state_.IsInitialized = true;
+    Guarded([&] { CallIfSet(onInitialized); });
+    if (!poll_) poll_ = TolvaneCore::Instance->Start(UpdateTournamentsRoutine());
+  });
+}
+
+std::int64_t TournamentManagerService::GetServerTime() const {
+  const double elapsed = std::trunc(static_cast<float>(Clock::RealTime() - lastServerTimeUpdateTime_));
+  return Saturate<std::int64_t>(state_.ServerTime + elapsed);
+}
+
+void TournamentManagerService::IsOnline(Callback<bool> onResult) const {
+  tournamentOps_.TournamentHealthCheck([=] { CallIfSet(onResult, true); }, [=] { CallIfSet(onResult, false); });
+}
+
+Routine TournamentManagerService::UpdateTournamentsRoutine() {
+  while (state_.IsInitialized) {
+    FetchTournamentData(false, nullptr);
+    co_await RealSeconds(GetUpdateInterval());
+  }
+}
+
+float TournamentManagerService::GetUpdateInterval() const {
+  const auto isEndingSoon = [&](const auto& tournament) {
+    const double left = static_cast<double>(tournament->EndTime()) - state_.ServerTime;
+    return left >= 1 && left <= config_.CheckInterval;
+  };
+  return std::ranges::any_of(*state_.Tournaments, isEndingSoon) ? config_.EndingSoonInterval : config_.CheckInterval;
+}
+
+void TournamentManagerService::FetchTournamentData(bool isInitialFetch, Callback<> onComplete) {
+  const auto announce = [=, this] {
+    if (!isInitialFetch) OnTournamentsUpdated.RaiseGuarded();
+    CallIfSet(onComplete);
+  };
+  tournamentRepository_.GetTournaments([=, this](const TournamentsResponse& all) {
+    if (state_.CheckTournamentStates(all.tournaments)) {
+      FetchPlayersRuns(all, announce);
+    } else {
+      SetServerTime(all.serverTime);
+      CallIfSet(onComplete);
+    }
+    SyncOfflineScores();
+  });
+}
+
+// Nothing is applied until all three answers are in, so a host never sees a new list with the old joins.
+void TournamentManagerService::FetchPlayersRuns(const TournamentsResponse& all, Callback<> onApplied) {
+  tournamentRepository_.GetMyTournaments([=, this](const MyTournamentsResponse& mine) {
+    tournamentRepository_.GetMyTournamentResults([=, this](const MyTournamentResultsResponse& finished) {
+      UpdateTournamentState(all);
+      if (!mine.myTournamentIds.empty()) {
+        state_.ProcessJoinedTournaments(mine.myTournamentIds);
+        FetchBoardsForJoinedTournaments();
+      }
+      state_.UpdateResults(finished.myTournamentResults);
+      onApplied();
+    });
+  });
+}
+
+void TournamentManagerService::UpdateTournamentState(const TournamentsResponse& all) {
+  state_.UpdateTournaments(all.tournaments);
+  SetServerTime(all.serverTime);
+}
+
+void TournamentManagerService::SetServerTime(std::int64_t serverTime) {
+  state_.ServerTime = serverTime;
+  lastServerTimeUpdateTime_ = Clock::RealTime();
+}
+
+void TournamentManagerService::FetchBoardsForJoinedTournaments(std::size_t most) const {
+  for (const auto& tournament : *state_.Tournaments) {
+    if (!tournament->HasJoined) continue;
+    tournament->GetBoard(nullptr);
+    if (--most == 0) return;
+  }
+}
+
+void TournamentManagerService::SyncOfflineScores() const {
+  TournamentDataStore& store = TournamentDataStore::Instance();
+  const std::optional<TournamentsResponse> stored = store.GetTournaments();
+  // Without a list nothing says that a run is over, so every queue waits for one.
+  if (!stored) return;
+
+  for (const TournamentAndScheduleId run : store.GetAllOfflineScoreTournaments()) {
+    const auto isRunning = [&](const TournamentData& data) {
+      return data.Run() == run && data.tournamentState == TournamentState::Running;
+    };
+    if (std::ranges::any_of(stored->tournaments, isRunning)) {
+      tournamentRepository_.SyncOfflineScores(run.tournamentId, run.scheduleId);
+    } else {
+      store.DeleteOfflineScores(run.tournamentId, run.scheduleId);
+    }
+  }
+}
+
+void TournamentManagerService::HandleTournamentJoined() {
+  tournamentRepository_.GetMyTournaments([this](const MyTournamentsResponse& mine) {
+    if (!mine.myTournamentIds.empty()) {
+      state_.ProcessJoinedTournaments(mine.myTournamentIds);
+      FetchBoardsForJoinedTournaments(1);
+    }
+    OnTournamentsUpdated.RaiseGuarded();
+  });
+}
+
+void TournamentManagerService::HandleTournamentClaimed() {
+  tournamentRepository_.GetMyTournamentResults([this](const MyTournamentResultsResponse& finished) {
+    state_.UpdateResults(finished.myTournamentResults);
+    OnTournamentsUpdated.RaiseGuarded();
+  });
+}
+
+}  // namespace brawnik::social
