@@ -100,7 +100,11 @@ void Scene::EndFrame() {
     if (!object->kept_) object->Destroy();
   }
   DestroyDoomed();
-  Build([&] { builder(*root_); });
+  try {
+    Build([&] { builder(*root_); });
+  } catch (...) {
+    loadError_ = std::current_exception();
+  }
 }
 
 void Scene::DestroyDoomed() {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <array>
+#include <exception>
 #include <functional>
 #include <map>
 #include <memory>
@@ -34,6 +35,8 @@ class Scene : public Tracked {
   static void Register(int index, Builder builder);
   // At the end of the frame, destroys every object that is not kept across scenes and builds the scene `index`.
   static void Load(int index);
+  // What the builder of a scene threw, if one did. Nothing of that scene runs.
+  std::exception_ptr LoadError() const { return loadError_; }
 
  private:
   friend class Component;
@@ -56,6 +59,7 @@ class Scene : public Tracked {
   std::vector<Handle<Component>> doomedComponents_;
   std::map<int, Builder> builders_;
   std::optional<int> nextScene_;
+  std::exception_ptr loadError_;
 };
 
 }  // namespace brawnik

@@ -1,0 +1,51 @@
+#include "core/character/character_upgrade.h"
+
+#include <algorithm>
+
+#include "platform/storage/json.h"
+
+namespace brawnik {
+namespace {
+
+template <class T>
+T EntryOrLast(const std::vector<T>& list, double level) {
+  return list[std::min(Saturate<std::size_t>(level), list.size() - 1)];
+}
+
+}  // namespace
+
+int CharacterUpgrade::Cost() const {
+  if (!Prices.empty()) return std::max(0, EntryOrLast(Prices, UpgradeLevel));
+  return std::max(0, Saturate<int>(StartCost + static_cast<double>(UpgradeLevel) * (StartCost / 2)));
+}
+
+float CharacterUpgrade::ValueAt(double level) const {
+  if (!Values.empty()) return EntryOrLast(Values, level);
+  return MaxLevel > 0 ? Mix(DefaultValue, MaxValue, static_cast<float>(level / MaxLevel)) : DefaultValue;
+}
+
+void CharacterUpgrade::Raise(int levels) { SetLevel(static_cast<long long>(UpgradeLevel) + levels); }
+
+void CharacterUpgrade::SetLevel(long long level) {
+  UpgradeLevel = static_cast<int>(std::clamp<long long>(level, 0, std::max(MaxLevel, 0)));
+  OnUpgrade();
+}
+
+bool CharacterUpgrade::HasOnlyPositiveValues() const {
+  if (Values.empty()) return ValueAt(0) > 0 && ValueAt(MaxLevel) > 0;
+  return std::ranges::min(Values) > 0;
+}
+
+void CharacterUpgrade::MapJson(JsonMapper& json) {
+  json("UpgradeName", UpgradeName);
+  json("UpgradeLevel", UpgradeLevel);
+  json("MaxLevel", MaxLevel);
+  json("DefaultValue", DefaultValue);
+  json("MaxValue", MaxValue);
+  json("StartCost", StartCost);
+  json("Prices", Prices);
+  json("Values", Values);
+  if (json.Reading()) json("Icon", Icon);
+}
+
+}  // namespace brawnik

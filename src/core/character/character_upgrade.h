@@ -1,0 +1,46 @@
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "platform/runtime/signal.h"
+
+namespace brawnik {
+
+class JsonMapper;
+
+// One of a character's three upgrades: its level, and what each level costs and is worth. Past the end of a list its
+// last entry holds; without a list, prices and values follow a straight line.
+class CharacterUpgrade : public Tracked {
+ public:
+  CharacterUpgrade() = default;
+
+  int Cost() const;
+  float Value() const { return ValueAt(UpgradeLevel); }
+  float NextValue() const { return ValueAt(UpgradeLevel + 1.0); }
+  bool IsAtMaxLevel() const { return UpgradeLevel >= MaxLevel; }
+
+  // Adds levels, stopping at MaxLevel, and raises OnUpgrade.
+  void Raise(int levels = 1);
+  // Takes a stored level, brought into range, and raises OnUpgrade.
+  void SetLevel(long long level);
+
+  bool HasOnlyPositiveValues() const;
+  void MapJson(JsonMapper& json);
+
+  std::string Icon;
+  std::string UpgradeName;
+  int UpgradeLevel = 0;
+  int MaxLevel = 0;
+  float DefaultValue = 0;
+  float MaxValue = 0;
+  int StartCost = 0;
+  std::vector<int> Prices;
+  std::vector<float> Values;
+  Signal<> OnUpgrade;
+
+ private:
+  float ValueAt(double level) const;
+};
+
+}  // namespace brawnik

@@ -1,0 +1,100 @@
+#include "core/items/unlockable.h"
+
+#include "core/game/game_manager.h"
+#include "core/items/item_kinds.h"
+#include "platform/model/model_library.h"
+#include "platform/runtime/runtime.h"
+#include "platform/scene/mesh_view.h"
+#include "platform/storage/json.h"
+#include "services/sdk/tolvane.h"
+
+namespace brawnik {
+
+using Result = SDKManager::RewardedResult::Result;
+
+double Unlockable::GetCost() const { return Cost * GameManager::instance->ItemCostMultiplier; }
+
+bool Unlockable::IsAffordable() const { return GetCost() <= GameManager::instance->TotalCurrency(); }
+
+bool Unlockable::IsSellected() const { return ConnectedGroup->SellectedItem.get() == this; }
+
+void Unlockable::SetUnlocked(bool value) {
+  if (value && !unlocked) OnUnlocked(*this);
+  unlocked = value;
+}
+
+void Unlockable::BuyObject(bool rewarded, const std::string& from) {
+  if (!rewarded) return BuyForMoney(from);
+  RequestAd([self = shared_from_this(), from](Result result) {
+    if (result == Result::Success) self->CountWatchedAd(from);
+  });
+}
+
+void Unlockable::BuyObject(bool rewarded, const std::string& from, RewardHandler onReward) {
+  if (!rewarded) {
+    if (IsAffordable()) GameManager::instance->ReportMoney(GetCost(), -GetCost(), from);
+    return BuyForMoney(from);
+  }
+  RequestAd([self = shared_from_this(), from, onReward](Result result) {
+    if (onReward) onReward(result);
+    if (result != Result::Success || !self->CountWatchedAd(from)) return;
+    Tolvane::Event("rw_" + self->ConnectedGroup->ItemGroupName + "Unlock_Success", GameManager::Level());
+  });
+}
+
+void Unlockable::BuyForMoney(const std::string& from) {
+  if (!IsAffordable()) return;
+  GameManager& game = *GameManager::instance;
+  game.SetTotalCurrency(game.TotalCurrency() - GetCost());
+  ConnectedGroup->SellectItem(*this, false);
+  Tolvane::Event("ItemBought_" + from, GameManager::Level(), Params::New().Set("Type", "Currency"));
+}
+
+void Unlockable::RequestAd(RewardHandler onResult) {
+  SDKManager::instance->RequestRewardedAd(Id, std::move(onResult), BriskoRewardedAd::RewardedAdCategory::Upgrade);
+}
+
+bool Unlockable::CountWatchedAd(const std::string& from) {
+  WatchedAds = Saturate<int>(WatchedAds + 1.0);
+  ConnectedGroup->SaveGroup();
+  if (WatchedAds < RequiredAdsToUnlock) return false;
+  ConnectedGroup->SellectItem(*this, false);
+  Tolvane::Event("ItemBought_" + from, GameManager::Level(), Params::New().Set("Type", "Rewarded"));
+  return true;
+}
+
+void Unlockable::MapJson(JsonMapper& json) {
+  json("Id", Id);
+  json("Cost", Cost);
+  json("RequiredAdsToUnlock", RequiredAdsToUnlock);
+  json("WatchedAds", WatchedAds);
+  json("Unlocked", unlocked);
+}
+
+// A class that adds nothing to a save is read as the base.
+std::shared_ptr<Unlockable> Unlockable::MakeForJson(std::string_view typeName) {
+  const std::string_view className = typeName.substr(0, typeName.find(','));
+  if (className == "LiftObjectData") return std::make_shared<LiftObjectData>();
+  if (className == "GeneticItemData") return std::make_shared<GeneticItemData>();
+  if (className == "Customization") return std::make_shared<Customization>();
+  if (className == "Hat") return std::make_shared<Hat>();
+  return std::make_shared<Unlockable>();
+}
+
+void Unlockable::ReadDesign(JsonMapper& json) {
+  std::string model;
+  json.Required("Id", Id);
+  json("model", model);
+  IconSprite = model;
+  json("icon", IconSprite);
+  if (model.empty()) return;
+
+  if (!Service<ModelLibrary>().Has(model)) json.Fail("model", "names no file in assets/models");
+  Prefab = [model, name = Id](SceneObject& parent) -> SceneObject& {
+    SceneObject& copy = parent.AddChild(name);
+    copy.Add<MeshView>(Service<ModelLibrary>().Get(model), Material{.gloss = 0.3f});
+    return copy;
+  };
+}
+
+}  // namespace brawnik
