@@ -13,8 +13,10 @@ using enum Material::Blend;
 
 // In focus distances, so that the air looks the same at every size.
 constexpr float kHazeStart = 1.3f;
-constexpr float kHazeDepth = 22;
-constexpr float kGreatestHaze = 0.6f;
+constexpr float kHazeDepth = 16;
+constexpr float kGreatestHaze = 0.68f;
+// Softer shading makes the scenery stand back behind the figures.
+constexpr float kSceneryContrast = 0.8f;
 
 bool IsBlended(const Material& material) { return material.blend == Alpha || material.blend == Additive; }
 
@@ -50,7 +52,7 @@ void SetLook(const GlProgram& program, const Material& material, float focusDist
   program.Set("tint", material.tint);
   program.Set("rim", material.rim);
   program.Set("gloss", material.gloss);
-  program.Set("litShare", material.unlit ? 0.f : 1.f);
+  program.Set("litShare", material.unlit ? 0 : kSceneryContrast);
   program.Set("hazeColor", Vec3{haze.r, haze.g, haze.b});
   program.Set("haze",
               Vec3{kHazeStart * focusDistance, 1 / (kHazeDepth * focusDistance), material.hazy ? kGreatestHaze : 0});

@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include <glm/gtc/matrix_inverse.hpp>
+
 #include "platform/scene/sky.h"
 
 namespace brawnik {
@@ -25,6 +27,41 @@ Mat4 ScaledAbout(Vec3 center, float scale) {
   return glm::scale(glm::translate(Mat4{1}, center * (1 - scale)), Vec3{scale});
 }
 
+// Half of a thing faces away, and finding that out here is far cheaper than in a software renderer.
+class FrontCollector {
+ public:
+  explicit FrontCollector(Vec3 eye) : eye_(eye) {}
+
+  void Add(const Mesh& mesh, const Mat4& toWorld) {
+    const Vec3 eye = glm::affineInverse(toWorld) * Vec4{eye_, 1};
+    copies_.assign(mesh.vertices.size(), kNotCopied);
+    for (std::size_t i = 0; i < mesh.indices.size(); i += 3) {
+      const std::span corners{&mesh.indices[i], 3};
+      const Vec3 &a = mesh.vertices[corners[0]].position, &b = mesh.vertices[corners[1]].position,
+                 &c = mesh.vertices[corners[2]].position;
+      if (glm::dot(glm::cross(b - a, c - a), eye - a) <= 0) continue;
+      for (const std::uint32_t corner : corners) {
+        if (copies_[corner] == kNotCopied) copies_[corner] = Copy(mesh.vertices[corner], toWorld);
+        front.indices.push_back(copies_[corner]);
+      }
+    }
+  }
+
+  Mesh front;
+
+ private:
+  static constexpr std::uint32_t kNotCopied = -1;
+
+  std::uint32_t Copy(const Vertex& vertex, const Mat4& toWorld) {
+    front.vertices.push_back(
+        {toWorld * Vec4{vertex.position, 1}, toWorld * Vec4{vertex.normal, 0}, vertex.uv, vertex.color});
+    return front.vertices.size() - 1;
+  }
+
+  Vec3 eye_;
+  std::vector<std::uint32_t> copies_;
+};
+
 }  // namespace
 
 void SceneryView::Place(Levels levels, const Mat4& toWorld) {
@@ -36,16 +73,16 @@ void SceneryView::Place(Levels levels, const Mat4& toWorld) {
 
 Mesh SceneryView::VisiblePart(const Viewpoint& viewpoint) const {
   const float planetRadius = Service<Sky>().planetRadius;
-  Mesh visible;
+  FrontCollector visible{viewpoint.Position()};
   for (const Thing& thing : things_) {
     const float size = viewpoint.ApparentSize(thing.center, thing.radius), least = thing.levels->back().leastSize;
     if (!(size > least) || !viewpoint.Sees(thing.bounds)) continue;
     if (IsBeyondHorizon(viewpoint.Position(), thing.center, thing.radius, planetRadius)) continue;
     const Level& level = *std::ranges::find_if(*thing.levels, [&](const Level& each) { return size > each.leastSize; });
     const float scale = size < least * kWholeFrom ? (size / least - 1) / (kWholeFrom - 1) : 1;
-    visible.Append(*level.mesh, scale < 1 ? ScaledAbout(thing.center, scale) * thing.toWorld : thing.toWorld);
+    visible.Add(*level.mesh, scale < 1 ? ScaledAbout(thing.center, scale) * thing.toWorld : thing.toWorld);
   }
-  return visible;
+  return std::move(visible.front);
 }
 
 }  // namespace brawnik

@@ -22,12 +22,18 @@ class SceneryView : public Listed<SceneryView> {
   // The finest first. Below the last level's size a thing is not drawn, and it dwindles away rather than vanish.
   using Levels = std::shared_ptr<const std::vector<Level>>;
 
+  static Levels ShareLevels(std::vector<Level> levels) {
+    return std::make_shared<std::vector<Level>>(std::move(levels));
+  }
+
   explicit SceneryView(Material look) : material(std::move(look)) {}
 
   Material material;
 
+  // The transform may move, turn and scale evenly.
   void Place(Levels levels, const Mat4& toWorld = Mat4{1});
-  // In the order of placing. Leaves out what lies beyond the Sky's horizon.
+  // In the order of placing. Leaves out what faces away or lies beyond the Sky's horizon. Its normals are not of
+  // length 1, and its bounds are not set.
   Mesh VisiblePart(const Viewpoint& viewpoint) const;
 
  private:

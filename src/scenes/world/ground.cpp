@@ -6,7 +6,8 @@ namespace brawnik::world {
 namespace {
 
 constexpr float kStepDegrees = 6;
-constexpr float kBlotStepDegrees = 15;
+constexpr float kBlotStepDegrees = 12;
+constexpr float kCoarseBelow = 0.12f;  // apparent size
 constexpr float kBlotWobble = 0.22f;
 constexpr float kBlotLayerWidth = 0.13f;
 
@@ -19,8 +20,7 @@ float Waves(float bearing, float phase) {
 
 // A sheet over the planet. `turnAt` takes fractions outward and clockwise.
 template <class TurnAt>
-void LaySheet(SceneryView& ground, const Planet& planet, glm::uvec2 steps, Color color, float leastSize,
-              TurnAt turnAt) {
+MeshRef Sheet(const Planet& planet, glm::uvec2 steps, Color color, TurnAt turnAt) {
   Mesh sheet;
   for (std::uint32_t out = 0; out <= steps.x; ++out) {
     for (std::uint32_t round = 0; round <= steps.y; ++round) {
@@ -32,13 +32,19 @@ void LaySheet(SceneryView& ground, const Planet& planet, glm::uvec2 steps, Color
       sheet.indices.insert(sheet.indices.end(), {here, here + 1, beyond + 1, here, beyond + 1, beyond});
     }
   }
-  ground.Place(
-      std::make_shared<std::vector<SceneryView::Level>>(1, SceneryView::Level{Share(std::move(sheet)), leastSize}));
+  return Share(std::move(sheet));
+}
+
+template <class TurnAt>
+void LaySheet(SceneryView& ground, const Planet& planet, glm::uvec2 steps, Color color, float leastSize,
+              TurnAt turnAt) {
+  ground.Place(SceneryView::ShareLevels({{Sheet(planet, steps, color, turnAt), std::max(kCoarseBelow, leastSize)},
+                                         {Sheet(planet, (steps + 1u) / 2u, color, turnAt), leastSize}}));
 }
 
 // Flat steps sag below the ball, which shows less the further out they lie.
 std::uint32_t StepsAcross(float width, float distance) {
-  return std::max(Saturate<int>(std::ceil(width / std::clamp(0.15f * distance, 50.f, 400.f))), 1);
+  return std::max(Saturate<int>(std::ceil(width / std::clamp(0.25f * distance, 80.f, 500.f))), 1);
 }
 
 void LayRing(const Ring& ring, const Planet& planet, SceneryView& ground, Random& random) {
@@ -65,7 +71,7 @@ void LayBlots(const Blots& blots, const Planet& planet, SceneryView& ground, Ran
     const float size = Pick(random, blots.spread.scale), phase = random.Next(0.f, 100.f);
     float radius = size;
     for (const Paint& layer : blots.colors) {
-      const glm::uvec2 steps{StepsAcross(radius, size * 4), 360 / kBlotStepDegrees};
+      const glm::uvec2 steps{StepsAcross(radius, size * 4.5f), 360 / kBlotStepDegrees};
       LaySheet(ground, planet, steps, layer.color, 0, [&](Vec2 fraction) {
         const float bearing = 360 * fraction.y;
         return center * planet.TurnAt({fraction.x * radius * (1 + kBlotWobble * Waves(bearing, phase)), bearing});

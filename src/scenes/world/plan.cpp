@@ -53,6 +53,7 @@ void Props::MapJson(JsonMapper& json) {
   json("at", at);
   json("altitude", altitude);
   json("turn", turn);
+  json("facesCamera", facesCamera);
   json("colors", colors);
   MapFilledList(json, "levels", levels);
   json("room", room);

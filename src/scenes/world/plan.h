@@ -53,8 +53,9 @@ struct Props {
   Spread spread;
   std::optional<Vec3> at;  // instead of the spread's place, and then upright in the world
   Vec2 altitude;
-  Vec2 turn{0, 360};          // 0 faces the lifter
-  std::vector<Paint> colors;  // one is picked for the model's white parts
+  Vec2 turn{0, 360};          // 0 faces the lifter,
+  bool facesCamera = false;   // or else +z
+  std::vector<Paint> colors;  // in turn, for the model's white parts
   std::vector<Vec2> levels;   // [detail, least apparent size], the finest first
   float room = 0;             // the radius, at scale 1, that other props with room keep out of
   float shadow = 0;           // its radius at scale 1

@@ -11,7 +11,7 @@ namespace {
 // The camera swings this far to each side, half its view included, and always looks down at the feet this steeply.
 constexpr float kCameraSwing = 58;
 constexpr float kSightSlope = 0.17f;
-constexpr float kLeastShadowSize = 0.018f;
+constexpr float kLeastShadowSize = 0.035f;
 
 using Levels = SceneryView::Levels;
 
@@ -27,11 +27,11 @@ MeshRef Painted(const MeshRef& model, const Color& color) {
 std::vector<Levels> LooksOf(const Props& props) {
   std::vector<Levels> looks;
   for (const Paint& paint : props.colors.empty() ? std::vector<Paint>(1) : props.colors) {
-    auto levels = std::make_shared<std::vector<SceneryView::Level>>();
+    std::vector<SceneryView::Level> levels;
     for (const Vec2& level : props.levels) {
-      levels->push_back({Painted(Service<ModelLibrary>().Get(props.model, level.x), paint.color), level.y});
+      levels.push_back({Painted(Service<ModelLibrary>().Get(props.model, level.x), paint.color), level.y});
     }
-    looks.push_back(std::move(levels));
+    looks.push_back(SceneryView::ShareLevels(std::move(levels)));
   }
   return looks;
 }
@@ -64,19 +64,20 @@ class Crowd {
 }  // namespace
 
 void PlaceProps(const std::vector<Props>& plan, const Planet& planet, SceneryView& scenery, SceneryView* shadows) {
-  const Levels shadow = std::make_shared<std::vector<SceneryView::Level>>(
-      1, SceneryView::Level{ShadowDisc(8, {{1, 0}}), kLeastShadowSize});
+  const Levels shadow = SceneryView::ShareLevels({{ShadowDisc(7, {{1, 0}}), kLeastShadowSize}});
   Crowd crowd;
   for (const Props& props : plan) {
     // Seeded by its own line, so that editing one does not stir the others.
     Random random{Saturate<std::uint64_t>(props.spread.distance.y * 100 + props.spread.bearing.y + 1000)};
     const std::vector<Levels> looks = LooksOf(props);
     for (int index = 0; index < props.spread.count; ++index) {
-      const Quat upright = planet.TurnAt(PlaceOf(props.spread, index, random));
+      const Place place = PlaceOf(props.spread, index, random);
+      const Quat upright = planet.TurnAt(place);
       const Vec3 position = props.at.value_or(planet.PointAbove(upright, Pick(random, props.altitude)));
-      const Quat rotation = (props.at ? FromAngles({}) : upright) * FromAngles({0, Pick(random, props.turn), 0});
+      const float turn = Pick(random, props.turn) + (props.facesCamera ? place.bearing : 0);
+      const Quat rotation = (props.at ? FromAngles({}) : upright) * FromAngles({0, turn, 0});
       const float scale = Pick(random, props.spread.scale);
-      const Levels& look = looks[random.Next(0, static_cast<int>(looks.size()))];
+      const Levels& look = looks[index % looks.size()];
 
       const Mat4 toWorld = Transform(position, rotation, scale);
       if (BlocksTheView(look->front().mesh->bounds.Transformed(toWorld)) || !crowd.Admit(position, props.room * scale))
