@@ -1,0 +1,9 @@
+#pragma once
+
+namespace brawnik {
+
+class SceneObject;
+
+void BuildGameScene(SceneObject& root);
+
+}  // namespace brawnik

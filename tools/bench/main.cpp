@@ -1,0 +1,11 @@
+#include <exception>
+
+#include "benchmark.h"
+
+// bench [GROUP...]
+int main(int argc, char** argv) try {
+  for (const auto& [name, measure] : brawnik::Benchmark::Choose({argv + 1, argv + argc})) measure();
+} catch (const std::exception& error) {
+  std::fprintf(stderr, "bench: %s\n", error.what());
+  return 1;
+}
