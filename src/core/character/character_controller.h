@@ -141,6 +141,7 @@ class CharacterController : public Component {
   // Upgrades (character_controller_upgrades.cpp)
   void LoadUpgrades();
   void SaveUpgrades() const;
+  Upgrade* FindUpgrade(std::string_view name);
   void OnEarningUpgrade() { MuscleMultiplier = EarningUpgrade->Value(); }
 
   std::vector<Upgrade> upgrades;
@@ -197,7 +198,6 @@ class CharacterController : public Component {
   void ShapeBody();
   void Grow(float shareOfTheWay);
   void TakeRemoteUpgrades();
-  Upgrade* FindUpgrade(std::string_view name);
   void WearSkin(std::string_view skinId);
   void UpdateCamera();
   void Pinch();

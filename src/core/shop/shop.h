@@ -19,7 +19,7 @@ class ScrollView;
 class Shop : public Component {
  public:
   struct ShopPage {
-    ItemGroup* itemGroup;  // the groups last as long as the scene
+    Handle<ItemGroup> itemGroup;
     std::vector<Handle<ShopItemUI>> GeneratedShopItemUis;
   };
 
@@ -36,12 +36,13 @@ class Shop : public Component {
   void SellectItem(const ShopItemUI& item);
 
   // Null until a tab is open.
-  const ItemGroup* ShownGroup() const { return shownGroup_; }
+  const ItemGroup* ShownGroup() const { return shownGroup_.Get(); }
 
  private:
+  ItemGroup* FindGroup(const std::string& name) const;
   ShopPage& PageOf(ItemGroup& group);
 
-  const ItemGroup* shownGroup_ = nullptr;
+  Handle<ItemGroup> shownGroup_;
 };
 
 }  // namespace brawnik

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <string>
+
 #include "platform/scene/component.h"
 
 namespace brawnik {
@@ -17,20 +19,20 @@ class ShopItemDescriptionBoxUI : public Component {
  public:
   Handle<ui::Text> itemName, itemDescription;
   Handle<ui::Image> ItemIcon;
+  std::string NoIconSprite;  // for an item that has none
   Handle<SceneObject> EquipButton, AlreadyEquippedText;
   Handle<brawnik::BuyButton> BuyButton;
   Handle<SceneObject> NotBuyed;
   Handle<brawnik::RewardedButton> RewardedButton;
   Handle<Unlockable> SellectedItem;
 
-  // Null empties the box.
+  // Null hides the box.
   void SetItem(Unlockable* item);
   void Equip();
   void Buy(bool rewarded);
 
  private:
-  void OnFrame() override { Refresh(); }
-  void Refresh();
+  void OnFrame() override;
 };
 
 }  // namespace brawnik

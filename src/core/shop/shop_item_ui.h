@@ -23,15 +23,14 @@ class ShopItemUI : public Component {
   Handle<SceneObject> SellectedText, OwnedText;
   Handle<SceneObject> Price, Reward;
   Handle<SceneObject> UnlockedPanel, LockedPanel;
-  Handle<ui::Image> IconImage;
+  Handle<ui::Image> IconImage, Silhouette;
+  Handle<SceneObject> Highlight;  // while the description box shows the item
 
   void Init(Unlockable& item);
   void SellectItem();
 
  private:
-  void OnShown() override { Refresh(); }
-  void OnFrame() override { Refresh(); }
-  void Refresh();
+  void OnFrame() override;
 
   Handle<Unlockable> PreviousItem;
   bool unlocked = false;  // the tile, not the item

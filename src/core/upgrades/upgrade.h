@@ -10,8 +10,9 @@ class BuyButton;
 class CharacterUpgrade;
 class RewardedButton;
 namespace ui {
+class Image;
 class Text;
-}
+}  // namespace ui
 
 // One row of the upgrades page: it shows the player's upgrade of its name, and sells the next level.
 class Upgrade : public Component {
@@ -21,6 +22,8 @@ class Upgrade : public Component {
   Handle<ui::Text> UpgradeNameText, UgradeValue, UpgradeValueNext;
   Handle<brawnik::BuyButton> BuyButton;
   Handle<brawnik::RewardedButton> RewardedButton;
+  Handle<ui::Image> IconImage, LevelBar;
+  Handle<ui::Text> LevelText;
   Handle<SceneObject> Max;
   Handle<SceneObject> NextValueHolder, CurrentValueMaxHolder, CurrentValueHolder;
 
@@ -30,8 +33,8 @@ class Upgrade : public Component {
 
  private:
   void OnShown() override;
-  void OnFrame() override { Refresh(); }
-  void Refresh();
+  void OnFrame() override;
+  bool IsAffordable() const;
   void BuyForMoney();
   void SetButtonsInteractable(bool interactable);
 };

@@ -1,0 +1,58 @@
+#include "core/shop/shop.h"
+
+#include "core/game/game_manager.h"
+#include "core/shop/pages.h"
+#include "core/shop/shop_item_description_box_ui.h"
+#include "core/shop/shop_item_ui.h"
+#include "platform/runtime/log.h"
+#include "platform/ui/button.h"
+#include "platform/ui/scroll_view.h"
+#include "services/sdk/tolvane.h"
+
+namespace brawnik {
+
+void Shop::OpenCloseShop() {
+  if (OpenOrClosePage(Object(), "Shop_Page_Opened") && GeneratedPages.empty()) ChangePage("LiftObjects");
+}
+
+void Shop::ChangePage(const std::string& GroupName) {
+  Tolvane::Event("Shop_Page_Changed", GameManager::Level(), Params::New().Set("Page", GroupName));
+  for (const auto& tile : ShopContainer->Children()) tile->Hide();
+
+  shownGroup_ = FindGroup(GroupName);
+  DescriptionBox->SetItem(shownGroup_ ? shownGroup_->SellectedItem.get() : nullptr);
+  if (!shownGroup_) return Log::Warning("The shop has no item group named " + GroupName);
+
+  Background->color = shownGroup_->GroupColor;
+  const ShopItemUI* equipped = nullptr;
+  for (const Handle<ShopItemUI>& tile : PageOf(*shownGroup_).GeneratedShopItemUis) {
+    tile->Object().Show();
+    if (tile->ConnectedItem->IsSellected()) equipped = tile.Get();
+  }
+  equipped ? ScrollRect->ScrollTo(*equipped->Button) : ScrollRect->SetScroll(0);
+}
+
+void Shop::SellectItem(const ShopItemUI& item) { DescriptionBox->SetItem(item.ConnectedItem.Get()); }
+
+// The map's group goes by two names: its own once it has a tab, and "LiftObjects".
+ItemGroup* Shop::FindGroup(const std::string& name) const {
+  for (const ShopPage& page : GeneratedPages) {
+    if (page.itemGroup->ItemGroupName == name) return page.itemGroup.Get();
+  }
+  return GameManager::instance->GetItemGroup(name);
+}
+
+Shop::ShopPage& Shop::PageOf(ItemGroup& group) {
+  for (ShopPage& page : GeneratedPages) {
+    if (page.itemGroup.Get() == &group) return page;
+  }
+  ShopPage& page = GeneratedPages.emplace_back(ShopPage{group, {}});
+  for (const auto& item : group.items) {
+    ShopItemUI& tile = ItemUIReference.Make(*ShopContainer);
+    tile.Init(*item);
+    page.GeneratedShopItemUis.emplace_back(tile);
+  }
+  return page;
+}
+
+}  // namespace brawnik

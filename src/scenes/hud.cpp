@@ -1,0 +1,134 @@
+#include "scenes/hud.h"
+
+#include "core/shop/shop_open_close_button.h"
+#include "platform/animation/tween.h"
+#include "scenes/creator_screen.h"
+#include "scenes/hud_item_panels.h"
+#include "scenes/settings_screen.h"
+#include "scenes/shop_screen.h"
+#include "scenes/upgrades_screen.h"
+#include "scenes/widgets_panels.h"
+#include "screens/hub/ui_manager.h"
+
+namespace brawnik {
+namespace {
+
+using namespace palette;
+using namespace ui;
+
+void BuildPurse(const Hud& hud) {
+  Canvas& purse = MakeCanvas(hud.idle, "Purse", sort_order::kPurse);
+  hud.manager.MuscleText = kit::Pill(purse, "Muscle", At(kTopRight, {-452, -58}, {256, 64}), "muscle");
+  Text& money = kit::Pill(purse, "Money", At(kTopRight, {-148, -58}, {256, 64}), "coin");
+  money.color = kGold;
+  hud.manager.MoneyText = money;
+  hud.manager.moneyIcon = money.Object().Parent()->Find("Icon")->Get<Image>();
+}
+
+void BuildFever(const Hud& hud) {
+  Image& border = kit::Icon(hud.markers, "FeverBorder", Fill(), "edge_glow");
+  border.sliceCorner = 90;
+  border.color = Color::Hex(0xFF6A1F, 0.95f);
+  tween::FadeTo(border, 0.5f, 0.25f).Eased(Ease::InOutSine).BackAndForth();
+  hud.manager.FeverScreenBorder = border;
+
+  Widget& gauge = Make(hud.idle, "Fever", At(kTop, {10, -140}, {300, 44}));
+  hud.manager.FeverText = gauge;
+  hud.manager.FeverTextFill = kit::ProgressBar(gauge, "FeverGauge", Fill(), kOrange);
+  kit::Label(gauge, "FeverLabel", Fill(), "FEVER", 30);
+  kit::Icon(gauge, "Flame", At(kLeft, {4, 8}, {70, 70}), "flame");
+}
+
+// A dashed line across the head, with a tag at one end.
+Text& BuildHeightLine(Widget& line, Vec2 end, Color color) {
+  Image& dashes = kit::Icon(line, "Dashes", Sized({420, 10}), "dashes");
+  dashes.color = color;
+  const float inward = end == kLeft ? 1 : -1;
+  return kit::Label(line, line.Object().name + "Text", At(end, {inward * 62, 22}, {124, 34}), "", 27, color);
+}
+
+void BuildHeightLines(const Hud& hud) {
+  Widget& current = Make(hud.markers, "CurrentHeight", Sized({420, 10}));
+  hud.manager.CurrentScoreLine = current.Object();
+  hud.manager.CurrentScoreText = BuildHeightLine(current, kLeft, kWhite);
+
+  Widget& best = Make(hud.markers, "BestHeight", Sized({420, 10}));
+  hud.manager.MaxScoreLine = best.Object();
+  hud.manager.MaxScoreText = BuildHeightLine(best, kRight, kGold);
+  kit::Icon(*hud.manager.MaxScoreText, "Trophy", At(kTop, {0, 16}, {38, 38}), "trophy");
+}
+
+void BuildSellButton(const Hud& hud) {
+  Stack& holder =
+      Make<Stack>(hud.idle, "SellButtons", At(kBottom, {0, 404}, {300, 260}), Axis::Vertical, 24, Align::End);
+  Button& sell = kit::Button(holder, "Sell", Sized({280, 88}), kGold, "coin", "SELL");
+  kit::LabelOf(sell).format.size = 50;
+  kit::OnClick(sell, hud.manager, &UIManager::SellButton);
+  hud.manager.SellButtonsHolder = holder;
+  hud.manager.SellButtonUI = sell;
+}
+
+void BuildBoostHolders(const Hud& hud) {
+  hud.manager.PowerupButtonHolder = Make<Stack>(hud.ingame, "PowerupButtons", At(kTopRight, {-74, -620}, {112, 780}),
+                                                Axis::Vertical, 26, Align::Start)
+                                        .Object();
+  hud.manager.ActivePowerupHolder =
+      Make<Stack>(hud.ingame, "ActivePowerups", At(kTop, {0, -218}, {430, 84}), Axis::Horizontal, 14).Object();
+}
+
+Text& BuildGainPop(SceneObject& parent) {
+  Text& gain = kit::Label(parent, "MuscleGainPop", Sized({360, 70}), "", 54, Color::Hex(0xFFF27A));
+  tween::Punch(gain.Object(), 0.3f, 0.3f, 1, 0);
+  tween::FadeTo(gain, 0, 0.3f).Delayed(0.7f);
+  return gain;
+}
+
+void BuildEffects(const Hud& hud) {
+  hud.manager.EffectsHolder = MakeCanvas(hud.ingame, "Effects", sort_order::kEffects).Object();
+  hud.manager.MuscleGainPop = BuildGainPop;
+  hud.manager.MoneyRef = [](SceneObject& parent) -> SceneObject& {
+    return kit::Icon(parent, "Coin", Sized({64, 64}), "coin").Object();
+  };
+  hud.manager.RibbonHolder = Make(hud.markers, "GiftMarkers").Object();
+}
+
+}  // namespace
+
+Hud BuildHud(SceneObject& root) {
+  auto& manager = root.AddChild("UIManager").Add<UIManager>();
+  Canvas& ingame = MakeCanvas(root, "IngameCanvas", sort_order::kHud);
+  ingame.SetEnabled(false);
+  Canvas& idle = MakeCanvas(ingame, "IdleCanvas", sort_order::kHud);
+  manager.IngameCanvas = ingame;
+  manager.IdleCanvas = idle;
+
+  Stack& left =
+      Make<Stack>(idle, "LeftButtons", At(kTopLeft, {74, -510}, {112, 560}), Axis::Vertical, 28, Align::Start);
+  Button& paint = kit::SideButton(left, "Paint", Sized(kit::kSideButtonSize), kPink, "paint", "PAINT");
+  paint.Object().Add<ShopOpenCloseButton>();
+  paint.Hide();
+  manager.PaintButton = paint.Object();
+
+  const Hud hud{manager,
+                ingame,
+                idle,
+                MakeCanvas(idle, "Markers", sort_order::kMarkers),
+                MakeCanvas(idle, "Pages", sort_order::kPages),
+                MakeCanvas(root, "Popups", sort_order::kPopups),
+                left,
+                paint};
+  BuildPurse(hud);
+  BuildHeightLines(hud);
+  BuildFever(hud);
+  BuildItemPanels(hud);
+  BuildSellButton(hud);
+  BuildBoostHolders(hud);
+  BuildEffects(hud);
+  BuildShop(hud);
+  BuildUpgrades(hud);
+  BuildSettings(hud);
+  BuildCreator(root, manager);
+  return hud;
+}
+
+}  // namespace brawnik

@@ -1,0 +1,26 @@
+#pragma once
+
+#include "platform/ui/button.h"
+#include "platform/ui/canvas.h"
+#include "platform/ui/stack.h"
+
+namespace brawnik {
+
+class UIManager;
+
+// The UI hub, and the places on the play screen that the features fill.
+struct Hud {
+  UIManager& manager;
+  ui::Canvas& ingame;      // off until there is a profile, and in paint mode
+  ui::Canvas& idle;        // within `ingame`; also off in a battle
+  ui::Canvas& markers;     // within `idle` and drawn under it: what follows the world
+  ui::Canvas& pages;       // within `idle` and drawn over it
+  ui::Canvas& popups;      // always on
+  ui::Stack& leftButtons;  // of kit::kSideButtonSize
+  ui::Button& paintButton;
+};
+
+// Builds the play screen with the shop, the upgrades, the settings and the character creator.
+Hud BuildHud(SceneObject& root);
+
+}  // namespace brawnik
