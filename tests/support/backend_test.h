@@ -30,12 +30,12 @@ class BackendTest : public testing::Test {
   ~BackendTest() override { EXPECT_THAT(backend.Complaints(), testing::IsEmpty()); }
 
   // A new process on the same data folder, with `settings` as they are now.
-  void Restart() {
+  void Restart(std::string localConfig = "") {
     runtime.emplace();
     runtime->log.OnLine.Connect([this](LogLevel, const std::string& line) { log.push_back(line); });
     runtime->Install<AppSettings>(settings);
     runtime->Install<DataFolder>(scratch.File("data"));
-    TolvaneCore::Create().userId = "me";
+    TolvaneCore::Create(std::move(localConfig)).userId = "me";
     TolvaneLog::UpdateLogLevel(TolvaneLogLevel::Debug);
   }
 

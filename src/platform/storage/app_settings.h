@@ -24,7 +24,7 @@ struct AppSettings {
   std::string gameId;
   std::string gameSecret;
 
-  // Each is a scheme and a host, such as "https://api.example.com". An empty one is never called.
+  // The first two are a scheme and a host ("https://api.example.com"); the others may leave out the scheme.
   std::string publisherHost;
   std::string analyticsHost;
   // These are always spoken to over TLS, so they need no scheme: "social.example.com" or "social.example.com:8443".

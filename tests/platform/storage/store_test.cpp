@@ -1,0 +1,236 @@
+#include "platform/storage/store.h"
+
+#include <gmock/gmock.h>
+#include <sys/resource.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <csignal>
+
+#include "platform/storage/app_settings.h"
+#include "platform/storage/data_folder.h"
+#include "platform/storage/disk_queue.h"
+#include "platform/storage/files.h"
+#include "platform/storage/records.h"
+#include "support/test_runtime.h"
+
+namespace brawnik {
+namespace {
+
+using testing::ElementsAre;
+using testing::HasSubstr;
+using testing::ThrowsMessage;
+
+// While it lives, no file can grow: what a full disk looks like.
+class FullDisk {
+ public:
+  FullDisk() {
+    getrlimit(RLIMIT_FSIZE, &usual_);
+    const rlimit none{0, usual_.rlim_max};
+    std::signal(SIGXFSZ, SIG_IGN);
+    setrlimit(RLIMIT_FSIZE, &none);
+  }
+  ~FullDisk() { setrlimit(RLIMIT_FSIZE, &usual_); }
+
+ private:
+  rlimit usual_;
+};
+
+class Storage : public testing::Test {
+ protected:
+  void Restart() {
+    runtime.emplace().Install<DataFolder>(folder);
+    runtime->log.OnLine.Connect([this](LogLevel, const std::string& line) { notices.push_back(line); });
+  }
+
+  DataFolder scratch;
+  const std::filesystem::path folder = scratch.File("data"), file = folder / "store.db";
+  std::vector<std::string> notices;
+  std::optional<TestRuntime> runtime;
+};
+
+TEST_F(Storage, ValuesAndDeletionsSurviveARestart) {
+  const std::string awkward("a'\0\xff", 4);
+  Restart();
+  Store::SetInt("gone", 1);
+  runtime->Frames();
+  Store::SetInt("level", -7);
+  Store::SetFloat("muscle", 0.1f);
+  Store::SetText("name", awkward);
+  Store::SetText("digits", "0012");
+  Store::Delete("gone");
+
+  Restart();
+  EXPECT_EQ(Store::GetInt("level"), -7);
+  EXPECT_EQ(Store::GetFloat("muscle"), 0.1f);
+  EXPECT_EQ(Store::GetText("name"), awkward);
+  EXPECT_EQ(Store::GetText("digits"), "0012");
+  EXPECT_FALSE(Store::Has("gone"));
+}
+
+TEST_F(Storage, AnUnusableValueReadsAsTheFallback) {
+  Restart();
+  Store::SetFloat("nan", NAN);
+  Store::Flush();
+  Database(file, "INSERT INTO kv VALUES('inf', 9e999), ('wide', 1e300), ('long', 1 << 40), ('text', '5')");
+
+  Restart();
+  for (const char* key : {"nan", "inf", "wide", "text"}) EXPECT_EQ(Store::GetFloat(key, 3), 3) << key;
+  for (const char* key : {"nan", "wide", "long", "text"}) EXPECT_EQ(Store::GetInt(key, 3), 3) << key;
+  EXPECT_EQ(Store::GetText("long", "none"), "none");
+}
+
+TEST_F(Storage, AFrameThatChangesNothingWritesNothing) {
+  Restart();
+  Store::SetInt("level", 1);
+  runtime->Frames();
+  const std::string journal = ReadFile(folder / "store.db-wal");
+  Store::SetInt("level", 1);
+  Store::Delete("absent");
+  runtime->Frames(3);
+  EXPECT_EQ(ReadFile(folder / "store.db-wal"), journal);
+}
+
+TEST_F(Storage, AProcessKilledBetweenTwoWritesOfAFrameStoresNeither) {
+  const auto sellAndDie = [this] {
+    Restart();
+    Store::SetInt("money", 0);
+    Store::SetInt("muscle", 120);
+    runtime->Frames();
+    Store::SetInt("money", 120);
+    raise(SIGKILL);
+  };
+  EXPECT_EXIT(sellAndDie(), testing::KilledBySignal(SIGKILL), "");
+
+  Restart();
+  EXPECT_EQ(Store::GetInt("money", -1), 0);
+  EXPECT_EQ(Store::GetInt("muscle"), 120);
+}
+
+TEST_F(Storage, AProcessKilledWhileItCommitsStoresWholeFrames) {
+  for (int round = 0; round < 10; ++round) {
+    int ready[2];
+    ASSERT_EQ(pipe(ready), 0);
+    const pid_t game = fork();
+    if (game == 0) {
+      Restart();
+      for (int frame = 1;; ++frame) {
+        Store::SetInt("first", frame);
+        Store::SetText("last", std::string(3000, '.') + std::to_string(frame));
+        runtime->Frames();
+        if (frame == 1) close(ready[1]);
+      }
+    }
+    close(ready[1]);
+    char nothing;
+    ASSERT_EQ(read(ready[0], &nothing, 1), 0);
+    close(ready[0]);
+    usleep(370 * round);
+    kill(game, SIGKILL);
+    waitpid(game, nullptr, 0);
+
+    Restart();
+    EXPECT_EQ(Store::GetText("last").substr(3000), std::to_string(Store::GetInt("first")));
+    runtime.reset();
+  }
+}
+
+TEST_F(Storage, AFailedCommitIsReportedOnceAndItsWritesAreKept) {
+  Restart();
+  DiskQueue& queue = runtime->Install<DiskQueue>(folder / "queue.db");
+  Store::SetInt("money", 5);
+  queue.Push("sale");
+  {
+    const FullDisk full;
+    runtime->Frames(3);
+  }
+  EXPECT_NE(Service<Store>().SaveProblem(), "");
+  EXPECT_EQ(Store::GetInt("money"), 5);
+  runtime->Frames();
+  EXPECT_EQ(Service<Store>().SaveProblem(), "");
+  EXPECT_EQ(queue.Front(), "sale");
+  EXPECT_THAT(notices, ElementsAre(HasSubstr("queue cannot"), HasSubstr("cannot be saved"), HasSubstr("saved again")));
+
+  Restart();
+  EXPECT_EQ(Store::GetInt("money"), 5);
+}
+
+TEST_F(Storage, ADamagedStoreIsSetAsideAndNeverOverAnEarlierOne) {
+  Restart();
+  for (int i = 0; i < 100; ++i) Store::SetText(std::to_string(i), std::string(200, 'x'));
+  runtime.reset();
+  const std::string whole = ReadFile(file);
+  Database(folder / "other.db", "CREATE TABLE kv(name, colour)");
+  const std::string damaged[] = {"this is not a database", whole.substr(0, whole.size() / 2),
+                                 ReadFile(folder / "other.db")};
+
+  std::vector<std::string> kept;
+  for (const std::string& bytes : damaged) {
+    WriteFile(file, bytes);
+    Restart();
+    Store::SetInt("level", 1);
+    runtime->Frames();
+    EXPECT_EQ(Service<Store>().SaveProblem(), "");
+    EXPECT_THAT(notices.back(), HasSubstr(Service<Store>().SetAsideAs()));
+    kept.push_back(Service<Store>().SetAsideAs());
+    runtime.reset();
+  }
+  for (std::size_t i = 0; i < kept.size(); ++i) EXPECT_EQ(ReadFile(kept[i]), damaged[i]);
+}
+
+TEST_F(Storage, ADamagedRecordIsKeptAsideAndLeavesTheBuiltInValueWhole) {
+  Restart();
+  std::vector<int> prices{1, 2};
+  EXPECT_FALSE(LoadRecord("Prices", prices));
+  EXPECT_FALSE(Store::Has("Prices_Damaged"));
+
+  Store::SetText("Prices", R"([7,"x"])");
+  EXPECT_FALSE(LoadRecord("Prices", prices));
+  EXPECT_THAT(prices, ElementsAre(1, 2));
+  SaveRecord("Prices", prices);
+  EXPECT_TRUE(LoadRecord("Prices", prices));
+  EXPECT_EQ(Store::GetText("Prices_Damaged"), R"([7,"x"])");
+}
+
+TEST_F(Storage, AFolderThatIsInUseOrCannotBeMadeIsRefused) {
+  Restart();
+  EXPECT_THAT([&] { DataFolder second(folder); }, ThrowsMessage<FileError>(HasSubstr("already running")));
+  EXPECT_THAT([&] { DataFolder under(folder / "lock/data"); },
+              ThrowsMessage<FileError>(HasSubstr("cannot be written")));
+}
+
+TEST_F(Storage, AFileThatCannotBeWrittenWholeStaysAsItWas) {
+  const auto skin = folder / "Skins/a.jpg";
+  WriteFile(skin, "old");
+  {
+    const FullDisk full;
+    EXPECT_THROW(WriteFile(skin, "new"), FileError);
+  }
+  EXPECT_EQ(ReadFile(skin), "old");
+  EXPECT_EQ(std::distance(std::filesystem::directory_iterator(skin.parent_path()), {}), 1);
+}
+
+TEST_F(Storage, SettingsComeFromTheFileAndTheSecretFromTheEnvironment) {
+  const auto settingsFile = folder / "settings.json";
+  WriteFile(settingsFile, R"({"device":"iphone","analyticsHost":"https://a.example/","gameSecret":"filed"})");
+  setenv("BRAWNIK_GAME_SECRET", "hidden", 1);
+  const AppSettings settings = AppSettings::Load(settingsFile);
+  unsetenv("BRAWNIK_GAME_SECRET");
+  EXPECT_EQ(settings.device, DeviceKind::IPhone);
+  EXPECT_EQ(settings.analyticsHost, "https://a.example");
+  EXPECT_EQ(settings.gameSecret, "hidden");
+
+  const std::pair<const char*, const char*> mistakes[] = {
+      {R"({"device":"toaster"})", "settings.json: device:"},
+      {R"({"publisherHost":"a.example"})", "settings.json: publisherHost:"},
+      {R"({"caFile":"absent.pem"})", "absent.pem: No such file"},
+      {R"({"gameSecret":"hidden)", "settings.json: parse error"}};
+  for (const auto& [text, message] : mistakes) {
+    WriteFile(settingsFile, text);
+    EXPECT_THAT([&] { AppSettings::Load(settingsFile); },
+                ThrowsMessage<FileError>(testing::AllOf(HasSubstr(message), testing::Not(HasSubstr("hidden")))));
+  }
+}
+
+}  // namespace
+}  // namespace brawnik
