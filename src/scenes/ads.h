@@ -8,10 +8,12 @@ namespace brawnik {
 
 class RewardedButton;
 class SDKManager;
+struct Hud;
 
 // The ad manager with its countdown, ad-break signs and banner strip, and the placeholder network's cards.
-// The caller adds the buttons that take an ad break to `AdBreakButtons`.
 SDKManager& BuildAds(SceneObject& root);
+// Lets the buttons that mark a natural pause in the play take a due ad break.
+void ChooseAdBreakButtons(SDKManager& manager, const Hud& hud);
 
 // A violet watch-ad button that shows a spinner while no ad is ready. Connect to its OnClick.
 RewardedButton& BuildRewardedButton(ui::Parent parent, std::string name, const ui::Placement& place, std::string label);

@@ -3,9 +3,14 @@
 #include "platform/runtime/runtime.h"
 #include "platform/scene/scene_object.h"
 #include "platform/ui/sprite_library.h"
+#include "scenes/ads.h"
+#include "scenes/boosts/boosts.h"
+#include "scenes/hud.h"
 #include "scenes/item_icons.h"
 #include "scenes/lifting.h"
+#include "scenes/offers.h"
 #include "scenes/paint.h"
+#include "scenes/sound.h"
 #include "screens/services/atlas_manager.h"
 
 namespace brawnik {
@@ -15,9 +20,15 @@ void BuildGameScene(SceneObject& root) {
   // What the game manager and the character read at once.
   RegisterItemIcons();
   root.AddChild("Atlases").Add<AtlasManager>().atlasses = {&Service<ui::SpriteLibrary>()};
+  BuildSound(root);
+  SDKManager& ads = BuildAds(root);
+  const Hud hud = BuildHud(root);
   BuildSkins(root);
 
   BuildLifting(root);
+  BuildBoosts(root, hud);
+  BuildOffers(hud);
+  ChooseAdBreakButtons(ads, hud);
 }
 
 }  // namespace brawnik

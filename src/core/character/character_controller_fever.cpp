@@ -4,6 +4,8 @@
 #include "platform/animation/tween.h"
 #include "platform/ui/image.h"
 #include "screens/hub/ui_manager.h"
+#include "screens/mini_popups/mini_popup_manager.h"
+#include "screens/mini_popups/mini_popup_ui.h"
 #include "screens/sound/sound_manager.h"
 #include "services/game/remote_config_manager.h"
 
@@ -58,6 +60,7 @@ void CharacterController::UpdateFever() {
 void CharacterController::WaitForFastTapping() {
   const double now = Clock::GameTime();
   if (LastFeverTime && now - *LastFeverTime < DelayBetweenFever) return;
+  if (UIManager::instance->MiniPopupUI->IsShowing(MiniPopupManager::Instance->FeverPopup)) return;
 
   FeverStartTimer = now - LastClickTime < FeverFillThreshold ? FeverStartTimer + Clock::FrameTime() : 0;
   FeverStartedFilling = FeverStartTimer > kFastTappingSeconds;
@@ -89,6 +92,7 @@ void CharacterController::StopFever() {
   LastFeverTime = Clock::GameTime();
   ReleaseSecondHand();
   ExtraTap -= kExtraSpeed;
+  MiniPopupManager::Instance->ShowFeverPopup();
 }
 
 void CharacterController::ResetFever() {

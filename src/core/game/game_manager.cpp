@@ -103,6 +103,7 @@ void GameManager::OnFirstFrame() {
   sky.SetTexture("_Ramp", GradientUtil::GradientToTexture(SkyboxGradients.at(0)));
   sky.SetTexture("_Ramp2", GradientUtil::GradientToTexture(SkyboxGradients.at(1)));
   LoadSave();
+  Start(WaitForSkipOffer());
 }
 
 void GameManager::LoadSave() {
@@ -132,7 +133,7 @@ void GameManager::StoreOfflineEarn() {
                  .maxMinute = player.OfflineIncomeUpgrade->Value(),
                  .closeObjectMuscule = player.GainPerLift(),
                  .closeIdleLiftTimer = player.idleClickTime};
-  SaveRecord("OfflineEarn", offlineEarn);
+  SaveRecord(kOfflineEarnKey, offlineEarn);
 }
 
 void GameManager::OnFocus(bool focused) {

@@ -38,6 +38,9 @@ class GameManager : public Component {
   static CharacterController& Player() { return *instance->playerCharacter->characterController; }
   static int Level() { return instance->UnlockedItemToLevel(); }
 
+  // In idle play, with the popup slot empty: when offers may come.
+  static bool IsPlayUndisturbed();
+
   // The player's level: the position of the highest lift object selected in this run.
   int UnlockedItemToLevel() const;
 
@@ -83,8 +86,12 @@ class GameManager : public Component {
   void LoadSave();
   Routine CharacterCreator();
   void StoreOfflineEarn();
+  void ShowOfflineEarning();
+  Routine WaitForSkipOffer();
   void ReportHeight(const std::string& event) const;
   void ThrowCoin();
+
+  static constexpr const char* kOfflineEarnKey = "OfflineEarn";
 
   int lastHeight = 0;
   double _totalCurrency = 0;

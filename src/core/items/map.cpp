@@ -6,6 +6,7 @@
 #include "core/items/item_kinds.h"
 #include "platform/runtime/log.h"
 #include "platform/storage/records.h"
+#include "rivals/powerups/powerup_manager.h"
 #include "services/sdk/remote_config.h"
 
 namespace brawnik {
@@ -40,6 +41,10 @@ void MapRecord::ObjectSkipOfferData::MapJson(JsonMapper& json) {
   json("Timer", Timer);
   json("MoneyHalvedToNextObject", MoneyHalvedToNextObject);
   json("offered", offered);
+}
+
+PowerupEntry MapRecord::PowerupOfferData::connectedPowerup() const {
+  return PowerupManager::instance->FindPowerup(PowerupName);
 }
 
 void MapRecord::PowerupOfferData::MapJson(JsonMapper& json) {

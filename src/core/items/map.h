@@ -8,6 +8,8 @@
 
 namespace brawnik {
 
+struct PowerupClass;
+
 // What a map's save, its remote values and its file under assets/ have in common.
 struct MapRecord {
   struct ObjectSkipOfferData {
@@ -26,6 +28,8 @@ struct MapRecord {
     int ShowAfterItemUnlocked = 0;
     bool offered = false;
 
+    // The entry of the boost catalogue that it names, or null.
+    std::shared_ptr<PowerupClass> connectedPowerup() const;
     void MapJson(JsonMapper& json);
   };
 

@@ -13,6 +13,7 @@
 #include "rivals/offers/rewarded_button.h"
 #include "screens/format/height_formatter.h"
 #include "screens/format/kilo_formatter.h"
+#include "screens/mini_popups/mini_popup_ui.h"
 #include "services/sdk/remote_config.h"
 #include "services/sdk/tolvane.h"
 
@@ -50,6 +51,10 @@ void UIManager::OnCreate() {
   ShowMultipliedSellAfterLevel = RemoteConfig::GetInt("ShowMultipliedSellAfterLevel", 3);
   ShowMultipliedSellPercantage = RemoteConfig::GetInt("ShowMultipliedSellPercantage", 50);
   ShowMultipliedSellAfterDelay = RemoteConfig::GetInt("ShowMultipliedSellAfterDelay", 45);
+}
+
+void UIManager::OnFirstFrame() {
+  if (MultipliedSellEnabled) Start(MultipliedSellCoroutine());
 }
 
 // Only the change between empty and filled counts, so that one popup may follow another.
@@ -120,6 +125,7 @@ void UIManager::RefreshHeights() {
   const float best = player.MaxScoreHeight(), current = player.HeadHeight();
   MaxScoreLine->SetPosition(ScreenPointAbovePlayer(best));
   CurrentScoreLine->SetPosition(ScreenPointAbovePlayer(current));
+  MiniPopupUI->Object().SetPosition(ScreenPointAbovePlayer(current));
   CurrentScoreLine->SetShown(best > current);
   MaxScoreText->text = HeightText(best);
   CurrentScoreText->text = HeightText(current);

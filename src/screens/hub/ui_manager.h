@@ -90,7 +90,9 @@ class UIManager : public Component {
 
  private:
   void OnCreate() override;
+  void OnFirstFrame() override;
   void OnFrame() override;
+  Routine MultipliedSellCoroutine();
 
   void RefreshFever();
   void RefreshButtons();

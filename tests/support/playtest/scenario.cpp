@@ -58,6 +58,7 @@ Scenario& Scenario::WithRemote(std::string key, std::string value) {
 Scenario& Scenario::Undisturbed() {
   return WithRemote("ShowIntersitialsAfterLevel", "1000")
       .WithRemote("Garden_Data_V1", R"({"ObjectSkipOffers": [], "PowerupOffers": []})")
+      .WithRemote("OfferSpawnCycleDelay", "-1")
       .WithRemote("MultipliedSellEnabled", "false")
       .WithRemote("MiniPopupEnabled", "false")
       .WithRemote("giant_rivals_enable", "false")
