@@ -10,6 +10,7 @@
 #include "scenes/lifting.h"
 #include "scenes/offers.h"
 #include "scenes/paint.h"
+#include "scenes/services.h"
 #include "scenes/sound.h"
 #include "screens/services/atlas_manager.h"
 
@@ -18,6 +19,7 @@ namespace brawnik {
 // Components are created in the order in which they are added here.
 void BuildGameScene(SceneObject& root) {
   // What the game manager and the character read at once.
+  BuildServices(root);
   RegisterItemIcons();
   root.AddChild("Atlases").Add<AtlasManager>().atlasses = {&Service<ui::SpriteLibrary>()};
   BuildSound(root);

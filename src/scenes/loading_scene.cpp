@@ -1,13 +1,12 @@
 #include "scenes/loading_scene.h"
 
-#include "platform/scene/scene.h"
-#include "services/sdk/tolvane_core.h"
+#include "scenes/loading_screen.h"
+#include "scenes/services.h"
 
 namespace brawnik {
 
-void BuildLoadingScene(SceneObject&, const std::string& localConfig) {
-  TolvaneCore::Create(localConfig);
-  Scene::Load(1);
+void BuildLoadingScene(SceneObject& root, const std::string& localConfig) {
+  BuildStartUp(root, BuildLoadingScreen(root).progressBar, localConfig);
 }
 
 }  // namespace brawnik

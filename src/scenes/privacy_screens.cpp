@@ -106,8 +106,8 @@ void ShowConsentScreen(SceneObject& root, const OpenResponse& answer) {
 
   for (const bool grants : {false, true}) {
     const Placement place = At(kBottom, {grants ? 145 : -145, 82}, {266, 88});
-    kit::Button(popup.card, grants ? "Accept" : "Decline", place, grants ? kGreen : kOrange, grants ? "check" : "close",
-                grants ? "Accept" : "Decline")
+    kit::Button(popup.card, grants ? "ConsentAccept" : "ConsentDecline", place, grants ? kGreen : kOrange,
+                grants ? "check" : "close", grants ? "Accept" : "Decline")
         .clicked.Connect([&canvas, grants] {
           TolvaneCore::Instance->SetConsent(grants);
           canvas.Object().Destroy();

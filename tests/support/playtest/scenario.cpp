@@ -16,6 +16,7 @@ Scenario ReturningPlayer() {
   return NewPlayer()
       .WithStored("PlayerInfo", ToJson(PlayerInfo{"Max", 0}))
       .WithStored("FirstStart", 1)
+      .WithStored("Rated", 1)
       .WithStored("OnboardUpgradeDone", 1)
       .AtLevel(0);
 }
@@ -60,6 +61,7 @@ Scenario& Scenario::Undisturbed() {
       .WithRemote("Garden_Data_V1", R"({"ObjectSkipOffers": [], "PowerupOffers": []})")
       .WithRemote("OfferSpawnCycleDelay", "-1")
       .WithRemote("MultipliedSellEnabled", "false")
+      .WithRemote("ReviewLevel", "1000")
       .WithRemote("MiniPopupEnabled", "false")
       .WithRemote("giant_rivals_enable", "false")
       .WithRemote("GiftBoxesEnabled", "false");

@@ -40,7 +40,7 @@ struct Scenario {
 
 // An empty data folder.
 Scenario NewPlayer();
-// "Max", who is past the creator and the tutorial.
+// "Max", who is past the creator, the tutorial and the review prompt.
 Scenario ReturningPlayer();
 
 }  // namespace brawnik
