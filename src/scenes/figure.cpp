@@ -35,11 +35,15 @@ Figure::Hand BuildHand(SceneObject& model, const std::string& side, int layer, s
           &AddPoint(hand, "Grip Lower", kit.gripLower), &AddPoint(hand, "Grip Upper", kit.gripUpper)};
 }
 
-Figure::Gender BuildGender(SceneObject& head, const FigureKit::Look& look) {
-  SceneObject& hair = head.AddChild("Hair");
-  hair.Add<MeshView>(look.hair, Material{.rim = 0.25f, .gloss = 0.12f}).distantMesh = look.distantHair;
+SceneObject& AddHair(SceneObject& head, std::string name, const FigureKit::Hair& style) {
+  SceneObject& hair = head.AddChild(std::move(name));
+  hair.Add<MeshView>(style.near, Material{.rim = 0.25f, .gloss = 0.12f}).distantMesh = style.distant;
   hair.Hide();
-  return {&hair, look.face, look.skinId};
+  return hair;
+}
+
+Figure::Gender BuildGender(SceneObject& head, const FigureKit::Look& look) {
+  return {&AddHair(head, "Hair", look.hair), &AddHair(head, "Tucked hair", look.tuckedHair), look.face, look.skinId};
 }
 
 }  // namespace

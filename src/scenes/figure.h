@@ -30,7 +30,9 @@ struct Figure {
     SceneObject* upper = nullptr;
   };
   struct Gender {
-    SceneObject* hair = nullptr;  // hidden at first
+    // Both hidden at first. The tucked hair lies flat enough for a hat.
+    SceneObject* hair = nullptr;
+    SceneObject* tuckedHair = nullptr;
     std::shared_ptr<const Texture> face;
     std::string defaultSkinId;
   };

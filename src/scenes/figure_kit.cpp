@@ -14,16 +14,20 @@ constexpr int kFaceSheetWidth = 768, kDefinitionWidth = 224;
 constexpr float kPatchLift = 0.015f;
 
 struct LookEntry {
-  std::string hair, face, skin;
+  std::string hair, tuckedHair, face, skin;
 
   void MapJson(JsonMapper& json) {
     json.Required("hair", hair);
+    json.Required("tuckedHair", tuckedHair);
     json.Required("face", face);
     json.Required("skin", skin);
   }
   FigureKit::Look Load() const {
     ModelLibrary& models = Service<ModelLibrary>();
-    return {models.Get(hair), models.Get(hair, 0.4f), DrawSvgAsset(face, kFaceSheetWidth), skin};
+    const auto style = [&](const std::string& model) {
+      return FigureKit::Hair{models.Get(model), models.Get(model, 0.4f)};
+    };
+    return {style(hair), style(tuckedHair), DrawSvgAsset(face, kFaceSheetWidth), skin};
   }
 };
 

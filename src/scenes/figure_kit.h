@@ -10,8 +10,11 @@ namespace brawnik {
 
 // The service that holds what all figures share, read from assets/character.
 struct FigureKit {
+  struct Hair {
+    MeshRef near, distant;
+  };
   struct Look {
-    MeshRef hair, distantHair;
+    Hair hair, tuckedHair;
     TextureRef face;
     std::string skinId;
   };

@@ -8,6 +8,7 @@
 #include "scenes/hud.h"
 #include "scenes/item_icons.h"
 #include "scenes/lifting.h"
+#include "scenes/map_markers.h"
 #include "scenes/offers.h"
 #include "scenes/paint.h"
 #include "scenes/services.h"
@@ -28,6 +29,7 @@ void BuildGameScene(SceneObject& root) {
   BuildSkins(root);
 
   BuildLifting(root);
+  BuildMapMarkers(root, hud);
   BuildBoosts(root, hud);
   BuildOffers(hud);
   ChooseAdBreakButtons(ads, hud);

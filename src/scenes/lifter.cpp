@@ -51,8 +51,8 @@ void AddFigure(CharacterController& lifter) {
   lifter.BlendShapeSkinnedMeshRenderers.assign(figure.shapedMeshes.begin(), figure.shapedMeshes.end());
   lifter.CharacterHeadTopPoint = figure.headTop;
   lifter.HeadCustomizationParent = figure.hatParent;
-  lifter.Male = {figure.male.hair, figure.male.defaultSkinId, figure.male.face};
-  lifter.Female = {figure.female.hair, figure.female.defaultSkinId, figure.female.face};
+  lifter.Male = {figure.male.hair, figure.male.tuckedHair, figure.male.defaultSkinId, figure.male.face};
+  lifter.Female = {figure.female.hair, figure.female.tuckedHair, figure.female.defaultSkinId, figure.female.face};
   for (const Figure::Hand& hand : figure.hands) {
     lifter.Hands.push_back({.AnimatorIndex = hand.layer,
                             .HandPoint = hand.point,
@@ -96,6 +96,8 @@ void AddHeader(CharacterController& lifter, const LifterDesign& design) {
 }
 
 }  // namespace
+
+GrowthTable LifterGrowth() { return LoadAsset<LifterDesign>("data/lifter.json").growth; }
 
 Template<CharacterController> LifterTemplate() {
   const auto design = std::make_shared<LifterDesign>(LoadAsset<LifterDesign>("data/lifter.json"));

@@ -49,6 +49,7 @@ class CharacterController : public Component {
 
   struct Gender {
     Handle<SceneObject> Hair;
+    Handle<SceneObject> TuckedHair;  // what shows under a hat that hides the hair
     std::string DefaultSkinId;
     TextureRef FaceTexture;
   };

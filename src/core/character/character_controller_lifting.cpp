@@ -3,6 +3,7 @@
 #include "core/character/character_controller.h"
 #include "core/game/game_manager.h"
 #include "core/items/item_kinds.h"
+#include "core/markers/dynamic_object_distance_manager.h"
 #include "core/markers/extensions_methods.h"
 #include "core/shop/current_item_ui.h"
 #include "platform/animation/animator.h"
@@ -78,7 +79,11 @@ void CharacterController::Bicep() {
   OnBicepAnimFinished();
 }
 
-void CharacterController::AnimFinishEvent(int handIndex) { Hands.at(handIndex).animationsFinished = true; }
+void CharacterController::AnimFinishEvent(int handIndex) {
+  Hands.at(handIndex).animationsFinished = true;
+  // The labels are the player's: neither a giant's muscle nor that of a battle takes them away.
+  if (isPlayer && GameManager::instance->inIdle) DynamicObjectDistanceManager::Instance->CheckLabels(_muscle);
+}
 
 LiftObjectData* CharacterController::HeldObject() const {
   return InstanciedLiftObject ? InstanciedLiftObject->ObjectInfo.Get() : nullptr;

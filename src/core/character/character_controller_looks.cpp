@@ -33,7 +33,10 @@ std::shared_ptr<Character> CharacterController::LoadPlayer(const PlayerInfo& pla
 
 void CharacterController::SetCharacterGender(bool isPlayer, const GiantAIData* giantData) {
   const bool female = connectedChracter->playerInfo.characterGender != 0;
-  if (SellectedGender) SellectedGender->Hair->Hide();
+  if (SellectedGender) {
+    SellectedGender->Hair->Hide();
+    SellectedGender->TuckedHair->Hide();
+  }
   SellectedGender = female ? &Female : &Male;
   SellectedGender->Hair->Show();
   for (const Handle<MeshView>& mesh : BlendShapeSkinnedMeshRenderers) {
@@ -76,6 +79,7 @@ void CharacterController::HatCustomizationSellected(const Unlockable* item) {
   const auto* const hat = dynamic_cast<const Hat*>(item);
   HeadCustomizationParent->DestroyChildren();
   SellectedGender->Hair->SetShown(!hat || hat->isHairEnabled);
+  SellectedGender->TuckedHair->SetShown(!SellectedGender->Hair->IsShown());
   if (hat && hat->Prefab) tween::Punch(hat->Prefab.Make(*HeadCustomizationParent), 0.1f, 0.5f);
 }
 

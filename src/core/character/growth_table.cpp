@@ -27,6 +27,12 @@ GrowthTable::Growth GrowthTable::At(float muscle) const {
           Mix<float>(lower.MuscleBodyShapeMax, upper->MuscleBodyShapeMax, fraction)};
 }
 
+float GrowthTable::MuscleAt(float scale) const {
+  const auto upper = std::ranges::lower_bound(rows.begin(), rows.end() - 1, scale, {}, &MuscleScaleBounds::Scale);
+  const MuscleScaleBounds lower = upper == rows.begin() ? MuscleScaleBounds{} : upper[-1];
+  return Mix(lower.MaxMuscleLimit, upper->MaxMuscleLimit, (scale - lower.Scale) / (upper->Scale - lower.Scale));
+}
+
 void GrowthTable::MapJson(JsonMapper& json) {
   json.Value(rows);
   if (rows.size() < 2) json.Fail("needs at least two rows");

@@ -22,6 +22,8 @@ struct GrowthTable {
   };
 
   Growth At(float muscle) const;
+  // The muscle at which the body reaches that scale.
+  float MuscleAt(float scale) const;
   // As a list of at least two rows whose limits rise strictly from 0.
   void MapJson(JsonMapper& json);
 

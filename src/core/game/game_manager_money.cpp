@@ -5,6 +5,7 @@
 
 #include "core/character/character_controller.h"
 #include "core/game/game_manager.h"
+#include "core/markers/dynamic_object_distance_manager.h"
 #include "platform/animation/tween.h"
 #include "platform/device/haptics.h"
 #include "platform/runtime/random.h"
@@ -46,6 +47,7 @@ void GameManager::ReportMoney(double amount, double change, const std::string& s
 }
 
 void GameManager::SellMuscles(int multiplier) {
+  DynamicObjectDistanceManager::Instance->ResetLabels();
   CharacterController& player = Player();
   const float earned = std::min(player.Muscle() * static_cast<float>(multiplier), std::numeric_limits<float>::max());
   ReportMoney(earned, earned, "MuscleSell");

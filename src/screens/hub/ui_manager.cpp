@@ -4,11 +4,11 @@
 #include "core/game/game_manager.h"
 #include "core/items/item_kinds.h"
 #include "core/items/map.h"
+#include "core/markers/height_pin.h"
 #include "core/shop/next_item_ui.h"
 #include "platform/animation/tween.h"
 #include "platform/device/display.h"
 #include "platform/runtime/runtime.h"
-#include "platform/scene/camera.h"
 #include "platform/scene/single_instance.h"
 #include "rivals/offers/rewarded_button.h"
 #include "screens/format/height_formatter.h"
@@ -20,8 +20,8 @@
 namespace brawnik {
 namespace {
 
-Vec3 ScreenPointAbovePlayer(float height) {
-  return {Vec2{Camera::Main()->WorldToScreen(GameManager::Player().Object().Position() + Vec3{0, height, 0})}, 0};
+void MoveToHeight(SceneObject& line, float height) {
+  if (const std::optional<Vec2> point = ScreenPointAbovePlayer(height)) line.SetPosition({*point, 0});
 }
 
 std::string HeightText(float worldHeight) {
@@ -123,9 +123,9 @@ void UIManager::RefreshButtons() {
 void UIManager::RefreshHeights() {
   const CharacterController& player = GameManager::Player();
   const float best = player.MaxScoreHeight(), current = player.HeadHeight();
-  MaxScoreLine->SetPosition(ScreenPointAbovePlayer(best));
-  CurrentScoreLine->SetPosition(ScreenPointAbovePlayer(current));
-  MiniPopupUI->Object().SetPosition(ScreenPointAbovePlayer(current));
+  MoveToHeight(*MaxScoreLine, best);
+  MoveToHeight(*CurrentScoreLine, current);
+  MoveToHeight(MiniPopupUI->Object(), current);
   CurrentScoreLine->SetShown(best > current);
   MaxScoreText->text = HeightText(best);
   CurrentScoreText->text = HeightText(current);

@@ -1,0 +1,114 @@
+#include "scenes/map_markers.h"
+
+#include "core/character/growth_table.h"
+#include "core/markers/dynamic_object_distance_manager.h"
+#include "core/markers/head_obstacle.h"
+#include "core/markers/height_pin.h"
+#include "core/markers/rope.h"
+#include "platform/storage/assets.h"
+#include "platform/ui/ribbon.h"
+#include "scenes/figure_kit.h"
+#include "scenes/hud.h"
+#include "scenes/lifter.h"
+#include "scenes/widgets.h"
+#include "screens/format/height_formatter.h"
+
+namespace brawnik {
+namespace {
+
+struct LabelDesign {
+  std::string name;
+  float height = 0;
+
+  void MapJson(JsonMapper& json) {
+    json.Required("name", name);
+    json.Required("height", height);
+  }
+};
+
+struct RibbonDesign {
+  float height = 0, nodeDistance = 0, width = 0, span = 0;
+  int nodes = 0;
+  std::vector<Color> pennants;
+
+  void MapJson(JsonMapper& json) {
+    json.Required("RibbonHeight", height);
+    json.Required("TotalNodes", nodes);
+    json.Required("NodeDistance", nodeDistance);
+    json.Required("RopeWidth", width);
+    json.Required("span", span);
+    json.Required("pennants", pennants);
+    if (nodes < 2) json.Fail("TotalNodes", "must be at least 2");
+    if (pennants.empty()) json.Fail("pennants", "needs a colour");
+  }
+};
+
+struct MarkersDesign {
+  std::vector<LabelDesign> labels;
+  RibbonDesign ribbon;
+
+  void MapJson(JsonMapper& json) {
+    json.Required("labels", labels);
+    json.Required("ribbon", ribbon);
+    if (!std::ranges::is_sorted(labels, {}, &LabelDesign::height)) json.Fail("labels", "the heights must rise");
+  }
+};
+
+// A signpost to the right of the player's name, with its tip at the height.
+SceneObject& AddLabel(ui::Parent parent, const LabelDesign& design) {
+  ui::Widget& label = ui::Make(parent, design.name, ui::At(ui::kCenter, {160, 0}, {0, 0}));
+  label.Object().Add<HeightPin>(design.height);
+  kit::Icon(label, "Sign", ui::Sized({150, 150}), "height_sign");
+  kit::Caption(label, "Name", ui::At(ui::kCenter, {10, 11}, {108, 28}), design.name, 22);
+  const std::string feet = HeightFormatter::MilimeterToImperial(design.height * HeightFormatter::kPerWorldUnit);
+  kit::Caption(label, "Height", ui::At(ui::kCenter, {10, -12}, {108, 22}), feet, 17, palette::kSoftInk);
+  return label.Object();
+}
+
+// A label goes at the muscle that brings the top of the head up to it.
+void BuildLabels(SceneObject& root, const Hud& hud, const std::vector<LabelDesign>& labels) {
+  const GrowthTable growth = LifterGrowth();
+  auto& manager = root.AddChild("Distance labels").Add<DynamicObjectDistanceManager>();
+  ui::Widget& holder = ui::Make(hud.markers, "Distance labels");
+  holder.Object().SetSiblingIndex(0);
+  for (const LabelDesign& label : labels) {
+    manager.m_MapLabels.push_back(
+        {growth.MuscleAt(label.height / Service<FigureKit>().height), {AddLabel(holder, label)}});
+  }
+}
+
+void BuildRibbon(SceneObject& root, const Hud& hud, const RibbonDesign& design) {
+  ui::Ribbon& line = ui::Make<ui::Ribbon>(hud.markers, "Ribbon rope", ui::Sized({0, 0}));
+  line.Object().SetSiblingIndex(0);
+  line.outline = {palette::kInk, 2.5f};
+
+  Rope& rope = line.Object().Add<Rope>();
+  rope.RibbonHeight = design.height;
+  rope.TotalNodes = design.nodes;
+  rope.NodeDistance = design.nodeDistance;
+  rope.RopeWidth = design.width;
+  rope.AttachPointLeft = line.Object().AddChild("Left end");
+  rope.AttachPointRight = line.Object().AddChild("Right end");
+  rope.AttachPointLeft->SetLocalPosition({-design.span / 2, 0, 0});
+  rope.AttachPointRight->SetLocalPosition({design.span / 2, 0, 0});
+  rope.NodeTemplate = [&rope, colors = design.pennants](SceneObject& parent) -> RopeNode& {
+    ui::Widget& node = ui::Make(parent, "RopeNode", ui::Sized({0, 0}));
+    kit::Icon(node, "Pennant", ui::At(ui::kCenter, {0, -20}, {44, 44}), "pennant").color =
+        colors[rope.RopeNodes.size() % colors.size()];
+    return node.Object().Add<RopeNode>();
+  };
+
+  SceneObject& head = root.AddChild("Head obstacle");
+  head.Add<CircleCollider>(Rope::kObstacleLayer);
+  head.Add<HeadObstacle>();
+}
+
+}  // namespace
+
+void BuildMapMarkers(SceneObject& root, const Hud& hud) {
+  const auto design = LoadAsset<MarkersDesign>("data/markers.json");
+  BuildLabels(root, hud, design.labels);
+  BuildRibbon(root, hud, design.ribbon);
+}
+
+}  // namespace brawnik
