@@ -8,7 +8,8 @@ const vec3 kRimColor = vec3(1.0, 0.97, 0.88);
 vec3 TwoTone(vec3 color, vec3 facing) {
   float light = dot(facing, kToLight);
   vec3 shade = color * (0.78 + 0.22 * color) * kShadeTint;
-  return mix(shade, color, smoothstep(0.08, 0.36, light)) * (0.94 + 0.1 * light);
+  float lit = 0.66 * smoothstep(0.04, 0.32, light) + 0.34 * smoothstep(0.2, 0.85, light);
+  return mix(shade, color, lit) * (0.97 + 0.08 * light);
 }
 
 vec3 Shine(vec3 facing, float rim, float gloss) {

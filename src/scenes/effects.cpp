@@ -17,10 +17,7 @@ struct Layer {
 };
 
 TextureRef LoadSprite(const std::string& name) {
-  if (name.empty()) return nullptr;
-  std::optional<Texture> sprite = DrawSvg(ReadAsset(name), kSpriteSize);
-  if (!sprite) throw FileError(AssetPath(name), "is not an SVG picture");
-  return std::make_shared<Texture>(std::move(*sprite));
+  return name.empty() ? nullptr : std::make_shared<Texture>(LoadSvgAsset(name, kSpriteSize));
 }
 
 }  // namespace

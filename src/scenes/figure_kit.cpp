@@ -109,9 +109,7 @@ FigureKit::FigureKit()
 }
 
 TextureRef DrawSvgAsset(const std::string& name, int width) {
-  std::optional<Texture> picture = DrawSvg(ReadAsset(name), width);
-  if (!picture) throw FileError(AssetPath(name), "is not an SVG picture");
-  return std::make_shared<Texture>(std::move(*picture));
+  return std::make_shared<Texture>(LoadSvgAsset(name, width));
 }
 
 }  // namespace brawnik

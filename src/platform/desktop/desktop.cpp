@@ -15,11 +15,14 @@ namespace {
 // Spaces the frames evenly, whether or not the driver waits for the monitor.
 class Pacer {
  public:
-  // Gives the seconds since it last returned.
-  double AwaitFrame(int framesPerSecond) {
+  void AwaitFrame(int framesPerSecond) {
     const Timer::duration period = Timer::duration{std::chrono::seconds{1}} / std::max(framesPerSecond, 1);
     due_ = std::max(due_ + period, Timer::now() - period / 2);
     std::this_thread::sleep_until(due_);
+  }
+
+  // The seconds since the last lap.
+  double Lap() {
     const Timer::time_point before = std::exchange(last_, Timer::now());
     return std::chrono::duration<double>(last_ - before).count();
   }
@@ -44,24 +47,26 @@ Desktop& Desktop::Install(const char* title, const Texture& icon) {
 Desktop::Desktop(const char* title, const Texture& icon) : window_(title) {
   window_.SetIcon(icon);
   FitDisplay();
+  Runtime::Current().At(Phase::Draw).Connect(*this, [this] { Draw(); });
 }
 
-void Desktop::Run() {
-  Runtime& runtime = Runtime::Current();
-  const Display& display = Service<Display>();
-  const Subscription drawing = runtime.At(Phase::Draw).Connect([&] {
-    Service<Renderer>().DrawFrame(window_.Screen());
-    window_.Present(display.verticalSync);
-  });
-  for (Pacer pacer; !stopped_;) {
-    const double seconds = pacer.AwaitFrame(display.targetFrameRate);
+void Desktop::Run(const std::function<void(double)>& step) {
+  for (Pacer pacer;;) {
+    pacer.AwaitFrame(Service<Display>().targetFrameRate);
     events_.Pump();
-    if (events_.QuitAsked()) break;
+    if (events_.QuitAsked()) return Runtime::Current().Quit();
     FitDisplay();
-    runtime.Step(seconds);
+    step(pacer.Lap());
+    if (drawError_) std::rethrow_exception(drawError_);
   }
-  runtime.At(Phase::Draw).Disconnect(drawing);
-  runtime.Quit();
+}
+
+// Left to the Runtime, an error here would be logged on every frame, behind a frozen window.
+void Desktop::Draw() try {
+  Service<Renderer>().DrawFrame(window_.Screen());
+  window_.Present(Service<Display>().verticalSync);
+} catch (...) {
+  drawError_ = std::current_exception();
 }
 
 void Desktop::FitDisplay() {

@@ -7,6 +7,8 @@
 #include <memory>
 #include <stdexcept>
 
+#include "platform/storage/assets.h"
+
 namespace brawnik {
 namespace {
 
@@ -59,6 +61,12 @@ std::optional<Texture> DecodeImage(std::string_view bytes) {
 std::optional<Texture> DrawSvg(std::string_view svg, int width, int height) {
   const Stream stream = Reading(svg);
   return stream ? ToTexture(Surface{IMG_LoadSizedSVG_RW(stream.get(), width, height)}) : std::nullopt;
+}
+
+Texture LoadSvgAsset(std::string_view name, int width, int height) {
+  std::optional<Texture> picture = DrawSvg(ReadAsset(name), width, height);
+  if (!picture) throw FileError(AssetPath(name), "is not an SVG picture");
+  return std::move(*picture);
 }
 
 std::string EncodePng(const Texture& texture) {

@@ -6,7 +6,7 @@
 
 #include "platform/scene/texture.h"
 
-// Pictures to and from the bytes of their files. Nothing here needs a window, GL or the disk.
+// Pictures to and from the bytes of their files. Nothing here needs a window or GL.
 namespace brawnik {
 
 // Reads PNG or JPEG. Gives nothing when the bytes are neither, or are damaged.
@@ -16,6 +16,9 @@ std::optional<Texture> DecodeImage(std::string_view bytes);
 // strokes and gradients are drawn; text, filters, masks and clip paths are not. Gives nothing when the text is not an
 // SVG.
 std::optional<Texture> DrawSvg(std::string_view svg, int width, int height = 0);
+
+// The same for a file under assets/. Throws FileError.
+Texture LoadSvgAsset(std::string_view name, int width, int height = 0);
 
 // Both throw std::runtime_error on failure. JPEG drops alpha; its quality runs from 0 to 100.
 std::string EncodePng(const Texture& texture);

@@ -21,12 +21,16 @@ void StraightenAlpha(Pixel& pixel) {
 }  // namespace
 
 RenderTarget::RenderTarget(glm::ivec2 size, bool multisampled) : size_(size), multisampled_(multisampled) {
+  glBindTexture(GL_TEXTURE_2D, picture_);
+  glTexStorage2D(GL_TEXTURE_2D, 1, GL_RGBA8, size.x, size.y);
+  for (GLenum axis : {GL_TEXTURE_WRAP_S, GL_TEXTURE_WRAP_T}) glTexParameteri(GL_TEXTURE_2D, axis, GL_CLAMP_TO_EDGE);
+  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
+  glBindFramebuffer(GL_FRAMEBUFFER, multisampled ? resolved_ : drawn_);
+  glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, picture_, 0);
+
   glBindFramebuffer(GL_FRAMEBUFFER, drawn_);
-  Attach(GL_COLOR_ATTACHMENT0, color_, GL_RGBA8, size, multisampled ? kSamples : 0);
+  if (multisampled) Attach(GL_COLOR_ATTACHMENT0, samples_, GL_RGBA8, size, kSamples);
   Attach(GL_DEPTH_ATTACHMENT, depth_, GL_DEPTH_COMPONENT24, size, multisampled ? kSamples : 0);
-  if (!multisampled) return;
-  glBindFramebuffer(GL_FRAMEBUFFER, resolved_);
-  Attach(GL_COLOR_ATTACHMENT0, resolvedColor_, GL_RGBA8, size, 0);
 }
 
 RenderTarget& RenderTarget::Reuse(std::optional<RenderTarget>& slot, glm::ivec2 size, bool multisampled) {
@@ -62,6 +66,11 @@ void RenderTarget::CopyToTexture(GLuint texture) {
   glBindFramebuffer(GL_FRAMEBUFFER, framebuffer);
   glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, texture, 0);
   CopyToFramebuffer(framebuffer, {0, size_.y, size_.x, -size_.y});
+}
+
+GLuint RenderTarget::Picture() {
+  BindForReading();
+  return picture_;
 }
 
 Texture RenderTarget::Read() {

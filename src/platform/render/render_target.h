@@ -17,19 +17,22 @@ class RenderTarget {
 
   // Directs drawing at the whole of it.
   void Begin(const Color& background);
+  glm::ivec2 Size() const { return size_; }
   GLuint Framebuffer() const { return drawn_; }
 
   // Each of these takes what has been drawn so far.
   void CopyToFramebuffer(GLuint framebuffer, const PixelRect& area);
   void CopyToTexture(GLuint texture);
   Texture Read();
+  GLuint Picture();  // a GL texture
 
  private:
   void BindForReading();
 
   glm::ivec2 size_;
   bool multisampled_;
-  GlRenderbufferName color_, depth_, resolvedColor_;
+  GlRenderbufferName samples_, depth_;
+  GlTextureName picture_;
   GlFramebufferName drawn_, resolved_;
 };
 

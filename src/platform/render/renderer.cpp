@@ -1,6 +1,9 @@
 #include "platform/render/renderer.h"
 
+#include <thread>
+
 #include "platform/device/display.h"
+#include "platform/render/edge_pass.h"
 #include "platform/render/mesh_pass.h"
 #include "platform/render/render_target.h"
 #include "platform/render/sky_pass.h"
@@ -11,29 +14,36 @@ namespace brawnik {
 namespace {
 
 constexpr Color kBarColor = Color::Hex(0x1b2347);
+constexpr unsigned kCoresForFilter = 4;
+
+enum class Edges { Plain, Filtered, Multisampled };
+
+// In software, multisampling would cost the frame rate, and so would the filter with few cores to share it.
+Edges AffordableEdges(const Gpu& gpu) {
+  if (!gpu.IsSoftware()) return Edges::Multisampled;
+  return std::thread::hardware_concurrency() >= kCoresForFilter ? Edges::Filtered : Edges::Plain;
+}
 
 }  // namespace
 
 struct Renderer::Passes {
-  void DrawFrame(GLuint framebuffer, const PixelRect& screen, bool multisampled) {
-    ui.Prepare();
+  void DrawFrame(GLuint framebuffer, const PixelRect& screen, Edges edges) {
     gpu.BeginFrame();
     meshes.BeginFrame();
+    ui.Prepare();
     for (const Camera* camera : Camera::AllActive()) {
-      if (camera->target) DrawIntoTarget(*camera, multisampled);
+      if (camera->target) DrawIntoTarget(*camera, edges != Edges::Plain);
     }
     const Camera* const camera = Camera::Main();
-    if (camera) DrawWorld(*camera, multisampled);
+    if (camera) DrawWorld(*camera, edges == Edges::Multisampled);
 
     glBindFramebuffer(GL_FRAMEBUFFER, framebuffer);
     glClearColor(kBarColor.r, kBarColor.g, kBarColor.b, 1);
     glClear(GL_COLOR_BUFFER_BIT);
-    if (camera) world->CopyToFramebuffer(framebuffer, screen);
-
-    glBindFramebuffer(GL_FRAMEBUFFER, framebuffer);
     glViewport(screen.x, screen.y, screen.width, screen.height);
+    if (camera && edges == Edges::Filtered) edgeFilter.Draw(world->Picture(), world->Size());
+    if (camera && edges != Edges::Filtered) world->CopyToFramebuffer(framebuffer, screen);
     ui.Draw();
-    for (GLenum feature : {GL_BLEND, GL_SCISSOR_TEST}) glDisable(feature);
   }
 
   void DrawWorld(const Camera& camera, bool multisampled) {
@@ -62,8 +72,10 @@ struct Renderer::Passes {
   }
 
   Gpu gpu;
+  Edges smooth = AffordableEdges(gpu);
   MeshPass meshes{gpu};
   SkyPass sky{gpu};
+  EdgePass edgeFilter{gpu};
   UiPass ui{gpu};
   std::optional<RenderTarget> world, stage, picture;
 };
@@ -71,16 +83,15 @@ struct Renderer::Passes {
 Renderer::Renderer(GlCurrent) : passes_(std::make_unique<Passes>()) {}
 Renderer::~Renderer() = default;
 
-// In software, multisampling would cost the frame rate.
 void Renderer::DrawFrame(const PixelRect& screen, unsigned framebuffer) {
-  const bool multisampled = !passes_->gpu.IsSoftware() && Service<Display>().qualityLevel > Display::kLowestQuality;
-  passes_->DrawFrame(framebuffer, screen, multisampled);
+  passes_->DrawFrame(framebuffer, screen,
+                     Service<Display>().qualityLevel > Display::kLowestQuality ? passes_->smooth : Edges::Plain);
 }
 
 Texture Renderer::Screenshot() {
   const Display& display = Service<Display>();
   RenderTarget shot({display.Width(), display.Height()}, false);
-  passes_->DrawFrame(shot.Framebuffer(), {0, 0, display.Width(), display.Height()}, true);
+  passes_->DrawFrame(shot.Framebuffer(), {0, 0, display.Width(), display.Height()}, Edges::Multisampled);
   return shot.Read();
 }
 

@@ -8,11 +8,7 @@ namespace brawnik::ui {
 
 SpriteLibrary::SpriteLibrary() {
   for (const std::string& file : ListAssets("sprites", ".svg")) {
-    Register(std::filesystem::path(file).stem(), [file](int pixels) {
-      std::optional<Texture> picture = DrawSvg(ReadAsset(file), pixels, pixels);
-      if (!picture) throw FileError(AssetPath(file), "not an SVG picture");
-      return std::move(*picture);
-    });
+    Register(std::filesystem::path(file).stem(), [file](int pixels) { return LoadSvgAsset(file, pixels, pixels); });
   }
 }
 

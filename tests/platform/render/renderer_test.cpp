@@ -1,0 +1,121 @@
+#include "platform/render/renderer.h"
+
+#include "platform/desktop/window.h"
+#include "platform/device/display.h"
+#include "platform/render/model_preview.h"
+#include "platform/render/offscreen.h"
+#include "platform/scene/follow_camera.h"
+#include "platform/scene/mesh_fixtures.h"
+#include "platform/scene/mesh_view.h"
+#include "platform/scene/scene.h"
+#include "platform/scene/sky.h"
+#include "support/test_runtime.h"
+
+namespace brawnik {
+namespace {
+
+constexpr Pixel kRed{255, 0, 0}, kGreen{0, 255, 0}, kBlue{0, 0, 255}, kBlack{0, 0, 0};
+
+// Red above green.
+std::shared_ptr<Texture> Flag() {
+  auto flag = std::make_shared<Texture>(8, 8, kGreen);
+  flag->Paste(Texture(8, 4, kRed), 0, 0);
+  return flag;
+}
+
+struct Rendering : testing::Test {
+  Rendering() {
+    Service<Display>().Resize(90, 160);
+    Service<Sky>().SetTexture("_Ramp", std::make_shared<Texture>(1, 1, kBlue));
+    camera.Object().SetLocalPosition({0, 0, 20});
+  }
+
+  MeshView& Show(Mesh mesh, Vec3 position, TextureRef texture = nullptr) {
+    SceneObject& object = Scene::Root().AddChild("Shown");
+    object.SetLocalPosition(position);
+    return object.Add<MeshView>(Share(std::move(mesh)), Material{.texture = std::move(texture), .unlit = true});
+  }
+  Pixel SeenAt(Vec3 point) {
+    const Texture shot = renderer.Screenshot();
+    const Vec3 onScreen = camera.WorldToScreen(point);
+    return shot.At(static_cast<int>(onScreen.x), shot.Height() - 1 - static_cast<int>(onScreen.y));
+  }
+
+  TestRuntime runtime;
+  Renderer& renderer = InstallOffscreenRenderer();
+  Camera& camera = AddMainCamera(Scene::Root());
+};
+
+TEST_F(Rendering, ThingsAppearWhereTheCameraSaysAtAnyRenderResolution) {
+  Show(Square(), {2, 3, 0}, Flag());
+  for (const int width : {90, 63}) {
+    Service<Display>().SetRenderResolution(width, width * 16 / 9);
+    EXPECT_EQ(SeenAt({2, 3.5, 0}), kRed);
+    EXPECT_EQ(SeenAt({2, 2.5, 0}), kGreen);
+    EXPECT_EQ(SeenAt({-2, 3, 0}), kBlue);
+  }
+}
+
+TEST_F(Rendering, TheSkyBlendsToItsSecondRampAndNoFurther) {
+  Service<Sky>().SetTexture("_Ramp2", std::make_shared<Texture>(1, 1, Pixel{100, 0, 0}));
+  Service<Sky>().SetFloat("_Lerp", 2);
+  EXPECT_EQ(SeenAt({0, 5, 0}), (Pixel{100, 0, 0}));
+}
+
+TEST_F(Rendering, ChangedAndReplacedTexturesReachTheScreen) {
+  const auto flag = Flag();
+  MeshView& view = Show(Square(), {0, 0, 0}, flag);
+  SeenAt({});
+  flag->Paste(Texture(4, 4, kBlack), 4, 4);
+  EXPECT_EQ(SeenAt({0.5, -0.5, 0}), kBlack);
+  EXPECT_EQ(SeenAt({-0.5, -0.5, 0}), kGreen);
+  *flag = Texture(32, 32, kRed);
+  EXPECT_EQ(SeenAt({0.5, -0.5, 0}), kRed);
+  view.material.texture = Flag();
+  EXPECT_EQ(SeenAt({0.5, -0.5, 0}), kGreen);
+}
+
+TEST_F(Rendering, ShapesAndBonesMoveWhatIsDrawnEvenIntoView) {
+  MeshView& view = Show(PosableSquare(), {50, 0, 0});
+  SeenAt({});
+  const int withoutIt = renderer.Counts().drawCalls;
+
+  SceneObject& bone = Scene::Root().AddChild("Bone");
+  bone.SetLocalAngles({0, 0, 90});
+  view.bones = {bone};
+  view.SetShapeWeight(0, -300);
+  EXPECT_EQ(SeenAt({0, -3, 0}), Pixel{});
+  EXPECT_EQ(SeenAt({0, 0, 0}), kBlue);
+  EXPECT_EQ(renderer.Counts().drawCalls, withoutIt + 1);
+}
+
+TEST_F(Rendering, AStageIsSeenOnlyThroughItsTexture) {
+  Camera& stageCamera = Scene::Root().AddChild("Stage camera").Add<Camera>();
+  stageCamera.Object().SetLocalPosition({0, 0, 2});
+  stageCamera.target = std::make_shared<Texture>(32, 32);
+  stageCamera.SetSubject(Show(Square(), {0, 0, 0}, Flag()).Object());
+  Show(Square(), {0, 4, 0}, stageCamera.target);
+  EXPECT_EQ(SeenAt({0, 0, 0}), kBlue);
+  EXPECT_EQ(SeenAt({0, 4.5, 0}), kRed);
+  EXPECT_EQ(SeenAt({0, 3.5, 0}), kGreen);
+}
+
+TEST_F(Rendering, APreviewFramesItsModelUprightOnAClearBackground) {
+  SceneObject& model = Show(Square(), {300, -20, 7}, Flag()).Object();
+  model.SetLocalScale(40);
+  model.Hide();
+  const Texture preview = RenderPreview(model, {.width = 100, .height = 100, .direction = {0, 0, -1}, .padding = 0.1f});
+  EXPECT_EQ(preview.At(11, 11), kRed);
+  EXPECT_EQ(preview.At(88, 88), kGreen);
+  EXPECT_EQ(preview.At(8, 50).a, 0);
+  EXPECT_EQ(preview.At(50, 91).a, 0);
+}
+
+TEST(Windows, ShapesBeyondWhatTheLayoutAllowsGetBars) {
+  EXPECT_EQ(ScreenWithin({720, 1280}), (PixelRect{0, 0, 720, 1280}));
+  EXPECT_EQ(ScreenWithin({1920, 1080}), (PixelRect{555, 0, 810, 1080}));
+  EXPECT_EQ(ScreenWithin({360, 1000}), (PixelRect{0, 80, 360, 840}));
+}
+
+}  // namespace
+}  // namespace brawnik
