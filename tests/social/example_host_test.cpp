@@ -1,0 +1,54 @@
+#include <sys/wait.h>
+
+#include <cstdio>
+
+#include "platform/storage/files.h"
+#include "social/social_fixture.h"
+
+namespace brawnik::social {
+namespace {
+
+using namespace testing;
+
+class ExampleHost : public SocialTest {
+ protected:
+  struct Outcome {
+    int exitCode;
+    std::string output;
+  };
+
+  Outcome RunHost(std::string_view flags = "") {
+    WriteFile(scratch.File("settings.json"), ToJson(settings));
+    // This program runs on the real clock, where a busy machine could run into the time-out.
+    WriteFile(scratch.File("host/remote_config.json"), R"({"data":{"keys":["social_player_timeout"],"values":["0"]}})");
+    const auto program = std::filesystem::read_symlink("/proc/self/exe").replace_filename("social_host");
+    const std::string command =
+        fmt::format("BRAWNIK_GAME_SECRET={0} '{1}' --settings '{2}/settings.json' --data-dir '{2}/host' {3} 2>&1",
+                    backend.GameSecret(), program.string(), scratch.Path().string(), flags);
+    FILE* pipe = popen(command.c_str(), "r");
+    std::string output;
+    for (int c; (c = std::fgetc(pipe)) != EOF;) output += static_cast<char>(c);
+    const int status = pclose(pipe);
+    return {WIFEXITED(status) ? WEXITSTATUS(status) : -1, output};
+  }
+};
+
+TEST_F(ExampleHost, PrintsTheProfilePostsAScoreAndListsTheTournaments) {
+  backend.Call("set_tournament", {{"id", 7}, {"schedule_id", 1}});
+  RunHost("--leaderboard 3 --score 20");
+  const auto [exitCode, output] = RunHost("--leaderboard 3 --score 5");
+  EXPECT_EQ(exitCode, 0);
+  EXPECT_THAT(output, HasSubstr("Player: Name of social-"));
+  EXPECT_THAT(output, HasSubstr("Score on leaderboard 3: 25\n"));
+  EXPECT_THAT(output, ContainsRegex("Tournament 7: ends in 3[56][0-9][0-9] s"));
+}
+
+TEST_F(ExampleHost, SaysWhyItCannotStart) {
+  backend.Script("/player", {.status = 403, .body = R"({"error_code":1,"msg":"banned"})"});
+  const auto [exitCode, output] = RunHost();
+  EXPECT_EQ(exitCode, 1);
+  EXPECT_THAT(output, EndsWith("banned\n"));
+}
+
+}  // namespace
+}  // namespace brawnik::social
