@@ -1,6 +1,8 @@
 #include "social/core/social.h"
 
 #include "platform/runtime/runtime.h"
+#include "services/sdk/remote_config.h"
+#include "social/chat/team_chat_manager.h"
 #include "social/core/social_internal.h"
 
 namespace brawnik::social {
@@ -18,7 +20,10 @@ void Social::Init(const social::SocialConfig& socialConfig) {
       [this](const std::string& error) { CallIfSet(ErrorCallback{OnInitializeFailedCallback}, error); });
 }
 
-void Social::HandleStarted() { CallIfSet(Callback<>{OnInitializeCallback}); }
+void Social::HandleStarted() {
+  if (RemoteConfig::GetBool("tolvane_chat_enabled", false)) TeamChatManager::GetCurrentTeamChatAsync().Forget();
+  CallIfSet(Callback<>{OnInitializeCallback});
+}
 
 const SocialConfig& Social::SocialConfig() const { return socialInternal_->SocialConfig(); }
 

@@ -1,0 +1,86 @@
+#include <functional>
+
+#include "social/chat/chat_text.h"
+#include "social/chat/team_chat_manager.h"
+#include "social/chat/tolvane_chat.h"
+
+namespace brawnik::social {
+
+// Something to send, and the words for each way in which that can go wrong.
+struct TeamChatManager::Request {
+  std::string operation;
+  bool isValid;
+  std::string whyInvalid;
+  std::string type;
+  RawJson payload;
+  std::string unacknowledged;
+  std::string failed;
+  std::function<void()> onAcknowledged;
+};
+
+Task<> TeamChatManager::SendTextMessageAsync(std::string text, CancelToken cancellationToken) {
+  return Send({.operation = "SendTextMessageAsync",
+               .isValid = !IsBlank(text),
+               .whyInvalid = "Message cannot be empty",
+               .type = "new_message",
+               .payload = {ToJson(NewMessagePayload{text})},
+               .unacknowledged = "Failed to receive acknowledgment from server",
+               .failed = "Failed to send message. Reason: "},
+              cancellationToken);
+}
+
+Task<> TeamChatManager::RequestHelpAsync(int requested, CancelToken cancellationToken) {
+  return Send({.operation = "RequestHelpAsync",
+               .isValid = requested > 0,
+               .whyInvalid = "Help request amount must be positive",
+               .type = "request_help",
+               .payload = {ToJson(RequestHelpPayload{requested})},
+               .unacknowledged = "Failed to receive acknowledgment for help request",
+               .failed = "Failed to send help request. Reason: "},
+              cancellationToken);
+}
+
+Task<> TeamChatManager::SendHelpAsync(std::string targetMessageId, CancelToken cancellationToken) {
+  return Send({.operation = "SendHelpAsync",
+               .isValid = !targetMessageId.empty(),
+               .whyInvalid = "Target message ID is required",
+               .type = "send_help",
+               .payload = {ToJson(SendHelpPayload{targetMessageId})},
+               .unacknowledged = "Failed to receive acknowledgment for help",
+               .failed = "Failed to send help. Reason: ",
+               .onAcknowledged = [this, targetMessageId] { MarkHelped(targetMessageId); }},
+              cancellationToken);
+}
+
+Task<> TeamChatManager::Send(Request request, CancelToken token) {
+  if (!request.isValid) {
+    ReportError("Input Error", request.whyInvalid);
+    co_return;
+  }
+  if (!CheckConnected()) co_return;
+  try {
+    const ChatClient::Ack ack = co_await TolvaneChat::Client()->SendMessageAsync(
+        channelId_, request.type, request.payload, /*waitForAck=*/true, token);
+    if (!ack) {
+      ReportError("Send Error", request.unacknowledged);
+    } else if (request.onAcknowledged) {
+      request.onAcknowledged();
+    }
+  } catch (const Cancelled&) {
+    kLog.Info(request.operation + " canceled: " + FailureMessage());
+    throw;
+  } catch (...) {
+    ReportError("Send Error", request.failed + FailureMessage());
+  }
+}
+
+void TeamChatManager::MarkHelped(const std::string& messageId) {
+  helpedMessageIds_.insert(messageId);
+  const auto request = std::dynamic_pointer_cast<HelpMessage>(messages_.Find(messageId));
+  if (!request) return;
+  request->Help();
+  OnMessageUpdate(request);
+  OnHelpMessageReceived(request);
+}
+
+}  // namespace brawnik::social

@@ -1,0 +1,42 @@
+#include "social/chat/team_chats.h"
+
+#include "social/chat/tolvane_chat.h"
+#include "social/team/failure_policy.h"
+#include "social/team/team_manager.h"
+
+namespace brawnik::social {
+
+Task<Handle<TeamChatManager>> TeamChats::GetCurrentAsync() {
+  while (isInitializing_) co_await NextFrame();
+  isInitializing_ = true;
+  const auto lookup = OrNeutral(LookUp(), TeamChatManager::kLog, "Error in GetCurrentTeamChatAsync: ");
+  const Handle<TeamChatManager> manager = co_await lookup;
+  isInitializing_ = false;
+  co_return manager;
+}
+
+Task<Handle<TeamChatManager>> TeamChats::LookUp() {
+  if (!TolvaneChat::IsInitialized()) co_await TolvaneChat::ConnectAsync();
+  teamId_ = co_await TeamManager::GetMyTeamId();
+  if (teamId_.empty()) {
+    TeamChatManager::kLog.Info("Player is not in a team");
+    co_return nullptr;
+  }
+  const bool reusable = instance_ && instance_->channelId_ == ChannelId() && instance_->isInitialized_;
+  if (!reusable) instance_ = co_await GetTeamChatAsync();
+  co_return instance_;
+}
+
+Task<Handle<TeamChatManager>> TeamChats::GetTeamChatAsync() {
+  try {
+    if (!TolvaneChat::Client()) throw std::logic_error("There is no chat client");
+    TeamChatManager& manager = *managers_.emplace_back(new TeamChatManager(*this, *TolvaneChat::Client()));
+    co_await manager.InitializeChannelAsync();
+    co_return manager;
+  } catch (...) {
+    TeamChatManager::kLog.Failure("Error creating team chat manager: ");
+    throw;
+  }
+}
+
+}  // namespace brawnik::social

@@ -1,0 +1,181 @@
+#include "social/chat/tolvane_chat.h"
+
+#include <fmt/format.h>
+
+#include "platform/net/encoding.h"
+#include "platform/runtime/runtime.h"
+#include "services/sdk/tolvane_core.h"
+#include "social/chat/chat_socket_transport.h"
+#include "social/chat/chat_text.h"
+#include "social/chat/jwt_helper.h"
+#include "social/chat/time_limit.h"
+#include "social/core/exceptions.h"
+#include "social/core/generic_response_ops.h"
+#include "social/core/social.h"
+
+namespace brawnik::social {
+namespace {
+
+constexpr double kConnectSeconds = 15;
+
+TolvaneChat& Instance() { return Service<TolvaneChat>(); }
+
+std::string ChatAddress(const std::string& socialId) {
+  const TolvaneCore& core = *TolvaneCore::Instance;
+  return GenericResponseOps::Endpoints().ChatEp + "/ws/ts?social_id=" + PercentEncode(socialId) +
+         "&token=" + JwtHelper::GenerateJwtToken(core.userId, core.gameID, core.gameSecret);
+}
+
+}  // namespace
+
+Task<bool> TolvaneChat::ConnectAsync() { return Instance().Connect(); }
+Handle<ChatClient> TolvaneChat::Client() { return Instance().client_.get(); }
+bool TolvaneChat::IsInitialized() { return Instance().isInitialized_; }
+bool TolvaneChat::IsAttemptingReconnection() { return Instance().isAttemptingReconnection_; }
+Signal<bool>& TolvaneChat::OnConnectionStatusChanged() { return Instance().onConnectionStatusChanged_; }
+
+WebSocketState TolvaneChat::ConnectionState() {
+  return Client() ? Client()->ConnectionState() : WebSocketState::Closed;
+}
+
+Task<> TolvaneChat::DisconnectAsync() {
+  TolvaneChat& chat = Instance();
+  chat.explicitDisconnect_ = true;
+  chat.reconnection_.Cancel();
+  chat.connection_.Cancel();
+  if (!chat.client_) co_return;
+
+  // The transport is silent about a close that it was asked for, but the channels must learn of it.
+  const bool wasOpen = IsOpen();
+  const Task<> closed = chat.client_->DisconnectAsync();
+  if (wasOpen) chat.onConnectionStatusChanged_(false);
+  co_await closed;
+}
+
+void TolvaneChat::Initialize() {
+  kLog.Info("Initialize called");
+  if (isInitialized_) return kLog.Info("Already initialized");
+  if (isConnecting_ || isAttemptingReconnection_) {
+    return kLog.Info("Initialization, connection, or reconnection already in progress");
+  }
+  try {
+    explicitDisconnect_ = false;
+    kLog.Info("Creating WebSocket client instance...");
+    auto transport = std::make_unique<ChatSocketTransport>();
+    transport->OnError.Connect([](const std::string& text) { kLog.Error("Native WebSocket error: " + text); });
+
+    kLog.Info("Creating ChatClient instance...");
+    client_ = std::make_unique<ChatClient>(std::move(transport));
+    client_->ConnectionStatusChanged.Connect(*this, [this](ChatClient&, const auto& status) { HandleStatus(status); });
+    client_->ErrorOccurred.Connect(*this, [](ChatClient& client, const ErrorEventArgs& error) {
+      kLog.Error(fmt::format("ChatClient Error: {} - {}. Current State: {}", error.Title, error.Message,
+                             NameOf(client.ConnectionState())));
+    });
+    isInitialized_ = true;
+    kLog.Info("Initialized successfully");
+  } catch (...) {
+    kLog.Failure("Initialization failed: ");
+    CleanUp();
+  }
+}
+
+void TolvaneChat::CleanUp() {
+  kLog.Info("Cleaning up resources");
+  client_.reset();
+  isInitialized_ = false;
+}
+
+Task<bool> TolvaneChat::Connect() {
+  kLog.Info("ConnectAsync called");
+  if (!isInitialized_) {
+    kLog.Info("ConnectAsync: Not initialized, initializing now");
+    Initialize();
+  }
+  if (!isInitialized_) {
+    kLog.Error("ConnectAsync: Initialization failed");
+    co_return false;
+  }
+
+  explicitDisconnect_ = false;
+  if (!isAttemptingReconnection_) {
+    reconnection_.Cancel();
+    reconnectionAttempts_ = 0;
+  }
+  if (isConnecting_) {
+    kLog.Info("ConnectAsync: Connection already in progress.");
+    co_return false;
+  }
+  if (IsOpen()) {
+    kLog.Info("ConnectAsync: Already connected.");
+    co_return true;
+  }
+
+  isConnecting_ = true;
+  std::exchange(connection_, CancelSource()).Cancel();
+  const bool connected = co_await ConnectAsPlayer();
+  isConnecting_ = false;
+  co_return connected;
+}
+
+Task<bool> TolvaneChat::ConnectAsPlayer() {
+  try {
+    const std::string socialId = Social::Instance().GetPlayer().socialId;
+    if (socialId.empty()) {
+      kLog.Error("ConnectAsync: Player social ID is empty.");
+      throw std::runtime_error("Player social ID is empty for ConnectAsync.");
+    }
+    const std::string url = ChatAddress(socialId);
+    kLog.Info("Connecting to WebSocket: " + WithoutToken(url));
+    co_return co_await ConnectWithinLimit(url, socialId);
+  } catch (...) {
+    kLog.Failure("ConnectAsync: Pre-connection error: ");
+    co_return false;
+  }
+}
+
+Task<bool> TolvaneChat::ConnectWithinLimit(std::string url, std::string authToken) {
+  const TimeLimit limit(kConnectSeconds, connection_.Token());
+  try {
+    co_await WithCancellation(ConnectInternalAsync(url, authToken), limit.Token());
+    if (IsOpen()) {
+      kLog.Info("ConnectAsync: Connection successful.");
+      co_return true;
+    }
+    kLog.Error(fmt::format("ConnectAsync: ConnectInternalAsync completed but state is {}.", NameOf(ConnectionState())));
+  } catch (const Cancelled&) {
+    if (limit.RanOut()) {
+      kLog.Error("ConnectAsync: Connection attempt timed out.");
+    } else if (connection_.IsCancelled()) {
+      kLog.Info("ConnectAsync: Connection attempt cancelled by system/caller.");
+    } else {
+      kLog.Failure("ConnectAsync: Connection attempt cancelled: ");
+    }
+  } catch (...) {
+    kLog.Error("ConnectAsync: Error during connection attempt: " + FailureMessage() + " - at ConnectInternalAsync");
+  }
+  co_return false;
+}
+
+// A failed handshake raises no status, so this waits on until a later connection does.
+Task<> TolvaneChat::ConnectInternalAsync(std::string url, std::string authToken) {
+  const Completion<bool> firstStatus;
+  const Subscription listening =
+      client_->ConnectionStatusChanged.Connect([firstStatus](ChatClient&, const ConnectionStatusEventArgs& status) {
+        firstStatus.Complete(status.IsConnected);
+      });
+  try {
+    co_await client_->ConnectAsync(url, authToken);
+    const bool connected = co_await firstStatus.GetTask();
+    client_->ConnectionStatusChanged.Disconnect(listening);
+    if (!connected) {
+      throw ConnectionException("ConnectInternalAsync: WebSocket connection failed. Reason from ChatClient: Succeeded");
+    }
+    kLog.Info("ConnectInternalAsync: Connection reported as successful by ChatClient.");
+  } catch (...) {
+    client_->ConnectionStatusChanged.Disconnect(listening);
+    kLog.Failure("ConnectInternalAsync: Exception: ");
+    throw;
+  }
+}
+
+}  // namespace brawnik::social
