@@ -68,10 +68,15 @@ void BuildSellButton(const Hud& hud) {
   hud.manager.SellButtonUI = sell;
 }
 
+// It fills from the bottom, within reach of the thumb, and leaves the lifted object and the giants in sight.
+Stack& BuildSideColumn(Parent canvas, std::string name, Vec2 corner) {
+  const Vec2 offset{corner == kBottomLeft ? 66 : -66, 716};
+  return Make<Stack>(canvas, std::move(name), At(corner, offset, {kit::kSideButtonSize.x, 840}), Axis::Vertical, 23,
+                     Align::End);
+}
+
 void BuildBoostHolders(const Hud& hud) {
-  hud.manager.PowerupButtonHolder = Make<Stack>(hud.ingame, "PowerupButtons", At(kTopRight, {-74, -620}, {112, 780}),
-                                                Axis::Vertical, 26, Align::Start)
-                                        .Object();
+  hud.manager.PowerupButtonHolder = BuildSideColumn(hud.ingame, "PowerupButtons", kBottomRight).Object();
   hud.manager.ActivePowerupHolder =
       Make<Stack>(hud.ingame, "ActivePowerups", At(kTop, {0, -218}, {430, 84}), Axis::Horizontal, 14).Object();
 }
@@ -102,8 +107,7 @@ Hud BuildHud(SceneObject& root) {
   manager.IngameCanvas = ingame;
   manager.IdleCanvas = idle;
 
-  Stack& left =
-      Make<Stack>(idle, "LeftButtons", At(kTopLeft, {74, -510}, {112, 560}), Axis::Vertical, 28, Align::Start);
+  Stack& left = BuildSideColumn(idle, "LeftButtons", kBottomLeft);
   Button& paint = kit::SideButton(left, "Paint", Sized(kit::kSideButtonSize), kPink, "paint", "PAINT");
   paint.Object().Add<ShopOpenCloseButton>();
   paint.Hide();

@@ -37,10 +37,12 @@ NextItemUI& BuildNextItem(Parent parent) {
   auto& panel = card.Object().Add<NextItemUI>();
   FillSmallPanel(Make(card, "Item", At(kLeft, {76, 0}, {152, kPanelHeight})), panel);
 
-  Stack& buttons = Make<Stack>(card, "Buttons", Inset(150, 0, 10, 4), Axis::Vertical, 16);
-  panel.BuyButton = kit::PriceButton(buttons, "BuyNext", Sized({152, 54}));
+  Stack& buttons = Make<Stack>(card, "Buttons", Inset(150, 0, 10, 4), Axis::Vertical, 18);
+  panel.BuyButton = kit::PriceButton(buttons, "BuyNext", Sized({150, 52}));
+  panel.BuyButton->CostText->format.size = 27;
   panel.BuyButton->OnClick.Connect(panel, [&panel] { panel.Buy(false); });
-  RewardedButton& rewarded = BuildRewardedButton(buttons, "WatchAdForNext", Sized({152, 42}), "FREE");
+  RewardedButton& rewarded = BuildRewardedButton(buttons, "WatchAdForNext", Sized({146, 40}), "FREE");
+  kit::LabelOf(*rewarded.button).format.size = 23;
   rewarded.EffectedByMinLevel = true;
   rewarded.OnClick.Connect(panel, [&panel] { panel.Buy(true); });
   kit::CountWatchedAds(rewarded, [&panel] { return panel.liftObject.Get(); });
@@ -53,7 +55,7 @@ NextItemUI& BuildSecondNextItem(Parent parent) {
                            Color::Hex(0xD5D9EA));
   auto& panel = card.Object().Add<NextItemUI>();
   FillSmallPanel(card, panel);
-  kit::Icon(card, "Lock", At(kRight, {-26, -8}, {40, 40}), "lock");
+  kit::Icon(card, "Lock", At(kTopRight, {-20, -38}, {34, 34}), "lock");
   return panel;
 }
 

@@ -25,8 +25,8 @@ struct RowLook {
 
 constexpr RowLook kRows[] = {
     {"Lift Speed", "Seconds for each lift", kBlue},
-    {"Earning", "Muscle multiplier", kOrange},
-    {"Offline Income", "% of best muscle, earned while away", Color::Hex(0x6F6BE0)},
+    {"Earning", "Muscle multiplier", kRed},
+    {"Offline Income", "% of best muscle while away", Color::Hex(0x6F6BE0)},
 };
 
 void BuildEmblem(Upgrade& row, Color color) {

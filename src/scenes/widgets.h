@@ -19,7 +19,7 @@ namespace brawnik::kit {
 using ui::Parent, ui::Placement;
 
 inline constexpr float kOutlineWidth = 4;
-inline constexpr Vec2 kSideButtonSize{112, 112};
+inline constexpr Vec2 kSideButtonSize{100, 100};
 
 // One line with a dark outline: reads over anything.
 ui::Text& Label(Parent parent, std::string name, const Placement& place, std::string text, float size,

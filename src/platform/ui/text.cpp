@@ -23,9 +23,13 @@ void Text::Draw(Painter& painter) {
   if (text.empty() || color.a <= 0) return;
   const TextLayout& layout = Layout();
   const float outlined = kExtraWeight + outline.width / format.size;
-  if (shadow.offset != Vec2{})
-    painter.Glyphs(layout, outlined, shadow.offset * (layout.size / format.size), Faded(shadow.color));
-  if (outline.width > 0) painter.Glyphs(layout, outlined, {}, Faded(outline.color));
+  // What lies under the letters fades sooner than they do, or it would show through and darken them.
+  const float seen = color.a * painter.pen.opacity;
+  const auto under = [&](Color layer) { return Faded(layer.WithAlpha(layer.a * seen * seen)); };
+  if (shadow.offset != Vec2{}) {
+    painter.Glyphs(layout, outlined, shadow.offset * (layout.size / format.size), under(shadow.color));
+  }
+  if (outline.width > 0) painter.Glyphs(layout, outlined, {}, under(outline.color));
   painter.Glyphs(layout, kExtraWeight, {}, color);
 }
 

@@ -1,0 +1,132 @@
+#include "core/shop/shop.h"
+
+#include <gmock/gmock.h>
+
+#include "core/items/map.h"
+#include "platform/ui/scroll_view.h"
+#include "screens/hub/ui_manager.h"
+#include "services/sdk/tolvane.h"
+#include "support/playtest/ads.h"
+
+namespace brawnik {
+namespace {
+
+using testing::ElementsAre;
+
+ItemGroup& LiftObjects() { return GameManager::instance->CurrentMap->ItemGroup; }
+ItemGroup& Hats() { return *GameManager::instance->GetItemGroup("Hats"); }
+Shop& TheShop() { return *UIManager::instance->Shop; }
+std::string TileOf(int position) { return LiftObjects().At(position)->Id + " Tile"; }
+
+void OpenShop(Playtest& game) {
+  game.Run(1);
+  game.Press("Shop");
+}
+
+void PickHat(Playtest& game, const std::string& hat) {
+  OpenShop(game);
+  game.Press("HatsTab");
+  TheShop().ScrollRect->ScrollTo(*game.Find(hat + " Tile").Get<ui::Widget>());
+  game.Press(hat + " Tile");
+}
+
+TEST(Shop, SellsTheNextObjectOnlyForItsFullPriceAndThenUnlocksTheTileAfterIt) {
+  Playtest game{ReturningPlayer().Undisturbed().AtLevel(1)};
+  const double cost = LiftObjects().At(2)->GetCost();
+  game.Game().SetTotalCurrency(cost - 1);
+  OpenShop(game);
+  game.Press(TileOf(2));
+  EXPECT_FALSE(game.CanPress("ShopBuy"));
+  EXPECT_FALSE(game.CanPress(TileOf(3)));
+  EXPECT_TRUE(game.IsDisplayed(TileOf(3) + "/Locked"));
+
+  game.Game().SetTotalCurrency(cost + 5);
+  game.Frames();
+  game.Press("ShopBuy");
+  EXPECT_EQ(game.Text("Money"), "5");
+  EXPECT_EQ(GameManager::Level(), 2);
+  EXPECT_TRUE(game.IsDisplayed(TileOf(2) + "/Equipped"));
+  EXPECT_TRUE(game.IsDisplayed(TileOf(1) + "/Owned"));
+  EXPECT_TRUE(game.IsDisplayed("AlreadyEquipped"));
+  EXPECT_TRUE(game.CanPress(TileOf(3)));
+  EXPECT_THAT(Tolvane::RecentEvents().Details("ItemBought_Shop"), ElementsAre("level 2, Type: Currency"));
+}
+
+TEST(Shop, OpensOnTheEquippedTileAndEquipsAnOwnedObjectForFree) {
+  Playtest game{ReturningPlayer().Undisturbed().AtLevel(40).WithMoney(7)};
+  OpenShop(game);
+  EXPECT_NEAR(game.Find(TileOf(40)).Position().y, TheShop().ScrollRect->Object().Position().y, 1);
+  game.Press(TileOf(39));
+  game.Press("Equip");
+  EXPECT_EQ(game.Text("Money"), "7");
+  game.Press("ShopPageClose");
+  EXPECT_EQ(game.Text("CurrentItemName"), LiftObjects().At(39)->Id);
+}
+
+TEST(Shop, AnObjectOwnedOutOfTurnIsNotLockedAway) {
+  Playtest game{ReturningPlayer().Undisturbed().AtLevel(1)};
+  LiftObjects().At(4)->SetUnlocked(true);
+  OpenShop(game);
+  EXPECT_TRUE(game.CanPress(TileOf(4)));
+}
+
+TEST(Shop, KeepsItsTabsAndTapsOnItDoNotLift) {
+  Playtest game{ReturningPlayer().Undisturbed().AtLevel(1).WithRemote("idleClickTime", "1000")};
+  OpenShop(game);
+  for (const char* button : {"HatsTab", "LiftObjectsTab", "HatsTab", "ShopPageClose", "Shop"}) game.Press(button);
+  EXPECT_EQ(TheShop().ShopContainer->Children().size(), LiftObjects().items.size() + Hats().items.size());
+  EXPECT_TRUE(game.IsDisplayed("Cap Tile"));
+  EXPECT_FALSE(game.IsDisplayed(TileOf(0)));
+  EXPECT_EQ(Tolvane::RecentEvents().Count("Shop_Page_Opened"), 2);
+  EXPECT_EQ(Tolvane::RecentEvents().Details("Shop_Page_Changed").back(), "level 1, Page: Hats");
+
+  game.TapFor(2);
+  EXPECT_EQ(game.Player().Muscle(), 0);
+}
+
+TEST(Shop, AThreeAdHatCountsOnlyFinishedAdsAndRemembersThemOverARestart) {
+  Playtest game{ReturningPlayer().Undisturbed().AtLevel(1)};
+  PickHat(game, "Crown");
+  EXPECT_FALSE(game.IsDisplayed("ShopBuy"));
+  EXPECT_TRUE(game.IsDisplayed("Crown Tile/Reward"));
+  for (const auto playAd : {WatchAd, SkipAd, FailAd, WatchAd}) playAd(game, "ShopWatchAd");
+  game.Frames();
+  EXPECT_EQ(game.Text("ShopWatchAd/WatchedAds"), "2/3");
+
+  game.Restart();
+  PickHat(game, "Crown");
+  WatchAd(game, "ShopWatchAd");
+  game.Frames();
+  EXPECT_EQ(Hats().SellectedItem->Id, "Crown");
+  EXPECT_FALSE(game.IsDisplayed("ShopWatchAd"));
+}
+
+TEST(Shop, CopesWithAMissingGroupAndWithOneThatHasNoSelection) {
+  Playtest game{ReturningPlayer().Undisturbed().AtLevel(1)};
+  OpenShop(game);
+  TheShop().ChangePage("Shoes");
+  game.Frames();
+  EXPECT_FALSE(game.IsDisplayed("DescriptionBox"));
+  EXPECT_FALSE(game.IsDisplayed(TileOf(0)));
+
+  Hats().SellectedItem.reset();
+  game.Press("HatsTab");
+  EXPECT_FALSE(game.IsDisplayed("DescriptionBox"));
+  game.Press("Cap Tile");
+  EXPECT_EQ(game.Text("DescribedName"), "Cap");
+}
+
+TEST(ItemPanels, OfferTheNextObjectForAnAdFromTheRewardedLevelOn) {
+  Playtest game{ReturningPlayer().Undisturbed().AtLevel(1).WithMoney(1e6)};
+  game.Run(1);
+  EXPECT_FALSE(game.IsDisplayed("WatchAdForNext"));
+  game.Press("BuyNext");
+  WatchAd(game, "WatchAdForNext");
+  game.Frames();
+  EXPECT_EQ(game.Text("CurrentItemName"), LiftObjects().At(3)->Id);
+  EXPECT_EQ(game.Text("NextItemName"), LiftObjects().At(4)->Id);
+  EXPECT_EQ(game.Text("SecondNextItemName"), LiftObjects().At(5)->Id);
+}
+
+}  // namespace
+}  // namespace brawnik
