@@ -32,7 +32,7 @@ void Build(SceneObject& root) {
                &DebugConsole::Toggle);
 
   Image& panel =
-      kit::Box(canvas, "ConsolePanel", At(kTop, {0, -440}, {680, 770}), kInk.Shaded(0.6f).WithAlpha(0.95f), 24);
+      kit::Box(canvas, "ConsolePanel", At(kTop, {0, -505}, {680, 770}), kInk.Shaded(0.6f).WithAlpha(0.95f), 24);
   panel.solid = true;
   panel.Hide();
   console.panel = panel.Object();

@@ -19,8 +19,8 @@ using namespace ui;
 constexpr std::size_t kMostLinks = 4;
 constexpr float kLinkHeight = 60, kLinkSpacing = 18;
 constexpr const char* kWhatIsCollected =
-    "Brawnik can send its publisher how you play and what device you play on, to make the game better. With your "
-    "consent, ads are also chosen to suit you.";
+    "To make the game better, Brawnik can tell its publisher how you play and on what device. With your consent, "
+    "ads are also chosen to suit you.";
 
 void AddLink(Stack& links, const std::string& label, const std::string& url) {
   const std::size_t count = links.Object().Children().size();

@@ -29,7 +29,7 @@ struct TimeBands {
     if (attributionTokens.size() < seconds.size()) json.Fail("attributionTokens", "needs one for each of the seconds");
   }
 
-  std::vector<float> seconds;
+  std::vector<int> seconds;
   std::vector<std::string> attributionTokens;
 };
 
@@ -51,7 +51,7 @@ void BuildReporters(SceneObject& root) {
   auto& attribution = reporters.Add<AttributionEventController>();
   attribution.m_TimeSpends = bands.seconds;
   attribution.m_TimeSpendAttributionKeys = bands.attributionTokens;
-  reporters.Add<SocialNetworkEventController>().m_TimeSpends = bands.seconds;
+  reporters.Add<SocialNetworkEventController>().m_TimeSpends.assign(bands.seconds.begin(), bands.seconds.end());
 }
 
 }  // namespace

@@ -1,6 +1,7 @@
 #include "services/game/time_spent_reporters.h"
 
 #include <algorithm>
+#include <optional>
 
 #include <fmt/format.h>
 
@@ -9,34 +10,54 @@
 #include "platform/vendor/vendors.h"
 
 namespace brawnik {
+namespace {
 
-void TimeSpentReporter::OnFirstFrame() { _timeEventRoutine = Start(CheckWithDelay()); }
+constexpr double kCheckSeconds = 10;
 
-Routine TimeSpentReporter::CheckWithDelay() {
-  do {
-    co_await Seconds(10);
-  } while (Check());
+struct PlayTime {
+  template <class Thresholds>
+  explicit PlayTime(const Thresholds& thresholds) {
+    const auto next = std::upper_bound(thresholds.begin(), thresholds.end(), seconds);
+    if (next != thresholds.begin()) band = next - thresholds.begin() - 1;
+    inLastBand = band && next == thresholds.end();
+  }
+
+  double seconds = GameTimerManager::GetTimeDifference();
+  std::optional<std::size_t> band;
+  bool inLastBand;
+};
+
+}  // namespace
+
+Routine AttributionEventController::CheckTimeAttributionEventsWithDelay() {
+  co_await Seconds(kCheckSeconds);
+  CheckAttributionEvents();
 }
 
-bool TimeSpentReporter::Check() {
-  const double seconds = GameTimerManager::GetTimeDifference();
-  const std::size_t passed = std::ranges::upper_bound(m_TimeSpends, seconds) - m_TimeSpends.begin();
-  if (passed == 0) return true;
-  Report(passed - 1, seconds);
-  return passed < m_TimeSpends.size();
-}
-
-void AttributionEventController::Report(std::size_t band, double seconds) {
-  const std::string& token = m_TimeSpendAttributionKeys.at(band);
-  Service<Vendors>().attribution->TrackEvent(token);
-  Log::Info(fmt::format("Time: {} / Key: {}", seconds, token));
+void AttributionEventController::CheckAttributionEvents() {
+  const PlayTime time(m_TimeSpends);
+  if (time.band) {
+    const std::string& token = m_TimeSpendAttributionKeys.at(*time.band);
+    Service<Vendors>().attribution->TrackEvent(token);
+    Log::Info(fmt::format("Time: {} / Key: {}", time.seconds, token));
+  }
+  if (!time.inLastBand) _timeEventRoutine = Start(CheckTimeAttributionEventsWithDelay());
 }
 
 void SocialNetworkEventController::OnCreate() { Service<Vendors>().socialNetwork->Init(); }
 
-void SocialNetworkEventController::Report(std::size_t band, double seconds) {
-  Service<Vendors>().socialNetwork->LogAppEvent(fmt::format("Time Spend {}", m_TimeSpends[band]));
-  Log::Info(fmt::to_string(seconds));
+Routine SocialNetworkEventController::CheckTimeSocialNetworkEventsWithDelay() {
+  co_await Seconds(kCheckSeconds);
+  CheckSocialNetworkEvents();
+}
+
+void SocialNetworkEventController::CheckSocialNetworkEvents() {
+  const PlayTime time(m_TimeSpends);
+  if (time.band) {
+    Service<Vendors>().socialNetwork->LogAppEvent(fmt::format("Time Spend {}", m_TimeSpends[*time.band]));
+    Log::Info(fmt::to_string(time.seconds));
+  }
+  if (!time.inLastBand) _timeEventRoutine = Start(CheckTimeSocialNetworkEventsWithDelay());
 }
 
 }  // namespace brawnik

@@ -5,35 +5,37 @@
 
 #include "platform/scene/component.h"
 
+// Every ten seconds, each of these reports the band that this run's play time lies in. A band runs from its threshold
+// in `m_TimeSpends` (ascending seconds, set by the scene) up to the next, and is reported again at each check. The last
+// band has no end, and is reported once.
 namespace brawnik {
 
-// Every ten seconds, reports the band that this run's play time lies in. A band runs from its threshold up to the next
-// and is reported again at each check; the last has no end, and is reported once.
-class TimeSpentReporter : public Component {
+class AttributionEventController : public Component {
  public:
-  std::vector<float> m_TimeSpends;  // ascending seconds, set by the scene
+  std::vector<int> m_TimeSpends;
+  std::vector<std::string> m_TimeSpendAttributionKeys;  // a token for each band
+
+  Routine CheckTimeAttributionEventsWithDelay();
+  void CheckAttributionEvents();
 
  private:
-  void OnFirstFrame() override;
-  Routine CheckWithDelay();
-  // False when the last band has been reported.
-  bool Check();
-  virtual void Report(std::size_t band, double seconds) = 0;
+  void OnFirstFrame() override { _timeEventRoutine = Start(CheckTimeAttributionEventsWithDelay()); }
 
   Running _timeEventRoutine;
 };
 
-class AttributionEventController : public TimeSpentReporter {
+class SocialNetworkEventController : public Component {
  public:
-  std::vector<std::string> m_TimeSpendAttributionKeys;  // a token for each band
+  std::vector<float> m_TimeSpends;
+
+  Routine CheckTimeSocialNetworkEventsWithDelay();
+  void CheckSocialNetworkEvents();
 
  private:
-  void Report(std::size_t band, double seconds) override;
-};
-
-class SocialNetworkEventController : public TimeSpentReporter {
   void OnCreate() override;
-  void Report(std::size_t band, double seconds) override;
+  void OnFirstFrame() override { _timeEventRoutine = Start(CheckTimeSocialNetworkEventsWithDelay()); }
+
+  Running _timeEventRoutine;
 };
 
 }  // namespace brawnik

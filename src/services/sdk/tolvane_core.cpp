@@ -93,7 +93,7 @@ void TolvaneCore::TakeVendorFacts() {
   consentStatus = consent == Consent::Unanswered ? "" : consent == Consent::Granted ? "granted" : "denied";
 
   const InstallFacts install = Service<Vendors>().attribution->Install();
-  idfa = consent == Consent::Denied ? "" : install.advertisingId;
+  idfa = consent == Consent::Granted ? install.advertisingId : "";
   attributionId = install.attributionId;
   networkName = install.networkName;
   if (!install.campaignName.empty()) campaignName = install.campaignName;

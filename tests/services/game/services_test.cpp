@@ -168,6 +168,8 @@ TEST(SaveNotices, ThePlayerIsToldOnceWhileSavingFails) {
     game.Run(5);
     EXPECT_FALSE(game.IsDisplayed("SaveNotice"));
   });
+  game.Frames();
+  EXPECT_EQ(Service<Store>().SaveProblem(), "");
   game.Crash();
   EXPECT_EQ(game.Game().TotalCurrency(), 120);
 }

@@ -176,9 +176,9 @@ TEST_F(Facade, RevenueReachesTheLifetimeValueThroughTheAdAdapterAndSurvivesARest
 TEST_F(Facade, AdapterVersionsGoIntoCrashReportsAndABadFileIsOnlyLogged) {
   Start();
   for (const char* asset : {"data/absent.json", "data/time_bands.json", "sprites/interface/star.svg"}) {
+    Journals().breadcrumbs.Clear();
     MediationVersionReporter::ReportVersionsToCrashReporter(asset);
-    EXPECT_THAT(Journals().breadcrumbs.Names().back(), HasSubstr("|MediationVersionReporter|"));
-    Journals().breadcrumbs.Add("");
+    EXPECT_THAT(Journals().breadcrumbs.Names(), ElementsAre(HasSubstr("|MediationVersionReporter|")));
   }
   MediationVersionReporter::ReportVersionsToCrashReporter();
   EXPECT_THAT(Journals().crashKeys.Names(), ElementsAre("mediation_network_placeholder_android_adapter"));
