@@ -27,18 +27,14 @@ struct LabelDesign {
 };
 
 struct RibbonDesign {
-  float height = 0, nodeDistance = 0, width = 0, span = 0;
-  int nodes = 0;
+  RopeTuning rope;
+  float span = 0;
   std::vector<Color> pennants;
 
   void MapJson(JsonMapper& json) {
-    json.Required("RibbonHeight", height);
-    json.Required("TotalNodes", nodes);
-    json.Required("NodeDistance", nodeDistance);
-    json.Required("RopeWidth", width);
+    rope.MapJson(json);
     json.Required("span", span);
     json.Required("pennants", pennants);
-    if (nodes < 2) json.Fail("TotalNodes", "must be at least 2");
     if (pennants.empty()) json.Fail("pennants", "needs a colour");
   }
 };
@@ -54,14 +50,14 @@ struct MarkersDesign {
   }
 };
 
-// A signpost to the right of the player's name, with its tip at the height.
+// A signpost to the left of the player's name, with its tip at the height.
 SceneObject& AddLabel(ui::Parent parent, const LabelDesign& design) {
-  ui::Widget& label = ui::Make(parent, design.name, ui::At(ui::kCenter, {160, 0}, {0, 0}));
+  ui::Widget& label = ui::Make(parent, design.name, ui::At(ui::kCenter, {-148, 0}, {0, 0}));
   label.Object().Add<HeightPin>(design.height);
   kit::Icon(label, "Sign", ui::Sized({150, 150}), "height_sign");
-  kit::Caption(label, "Name", ui::At(ui::kCenter, {10, 11}, {108, 28}), design.name, 22);
+  kit::Caption(label, "Name", ui::At(ui::kCenter, {-10, 11}, {108, 28}), design.name, 22);
   const std::string feet = HeightFormatter::MilimeterToImperial(design.height * HeightFormatter::kPerWorldUnit);
-  kit::Caption(label, "Height", ui::At(ui::kCenter, {10, -12}, {108, 22}), feet, 17, palette::kSoftInk);
+  kit::Caption(label, "Height", ui::At(ui::kCenter, {-10, -12}, {108, 22}), feet, 17, palette::kSoftInk);
   return label.Object();
 }
 
@@ -82,11 +78,7 @@ void BuildRibbon(SceneObject& root, const Hud& hud, const RibbonDesign& design) 
   line.Object().SetSiblingIndex(0);
   line.outline = {palette::kInk, 2.5f};
 
-  Rope& rope = line.Object().Add<Rope>();
-  rope.RibbonHeight = design.height;
-  rope.TotalNodes = design.nodes;
-  rope.NodeDistance = design.nodeDistance;
-  rope.RopeWidth = design.width;
+  Rope& rope = line.Object().Add<Rope>(design.rope);
   rope.AttachPointLeft = line.Object().AddChild("Left end");
   rope.AttachPointRight = line.Object().AddChild("Right end");
   rope.AttachPointLeft->SetLocalPosition({-design.span / 2, 0, 0});

@@ -11,7 +11,7 @@ namespace brawnik {
 // camera.
 std::optional<Vec2> ScreenPointAbovePlayer(float height);
 
-// Keeps its widget level with a height above the player, and clear while that height is off the screen.
+// Keeps its widget level with a height above the player, which fades as the player outgrows it.
 class HeightPin : public Component {
  public:
   explicit HeightPin(float height) : height(height) {}

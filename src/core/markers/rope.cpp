@@ -4,6 +4,7 @@
 #include "platform/device/display.h"
 #include "platform/runtime/clock.h"
 #include "platform/scene/bounds.h"
+#include "platform/storage/json.h"
 #include "platform/ui/ribbon.h"
 
 namespace brawnik {
@@ -12,6 +13,19 @@ namespace {
 constexpr float kLeastMove = 0.00001f;
 
 }  // namespace
+
+void RopeTuning::MapJson(JsonMapper& json) {
+  json("Gravity", Gravity);
+  json("Iterations", Iterations);
+  json("SpringStiffness", SpringStiffness);
+  json("NodeDistance", NodeDistance);
+  json("TotalNodes", TotalNodes);
+  json("RopeWidth", RopeWidth);
+  json("RibbonHeight", RibbonHeight);
+  json("SpringMotorSpeed", SpringMotorSpeed);
+  json("SpringMotorMultiplier", SpringMotorMultiplier);
+  if (TotalNodes < 2) json.Fail("TotalNodes", "must be at least 2");
+}
 
 void Rope::OnCreate() {
   line_ = Object().Get<ui::Ribbon>();
