@@ -1,10 +1,13 @@
 #include "platform/desktop/desktop.h"
 
+#include <SDL.h>
+
 #include <algorithm>
 #include <chrono>
 #include <thread>
 
 #include "platform/audio/sound_device.h"
+#include "platform/device/browser.h"
 #include "platform/device/display.h"
 #include "platform/render/renderer.h"
 #include "platform/runtime/runtime.h"
@@ -48,6 +51,9 @@ Desktop::Desktop(const char* title, const Texture& icon) : window_(title) {
   window_.SetIcon(icon);
   FitDisplay();
   Runtime::Current().At(Phase::Draw).Connect(*this, [this] { Draw(); });
+  Service<Browser>().opened.Connect(*this, [](const std::string& url) {
+    if (SDL_OpenURL(url.c_str()) != 0) Log::Notice("Cannot open " + url + ": " + SDL_GetError());
+  });
 }
 
 void Desktop::Run(const std::function<void(double)>& step) {
