@@ -78,7 +78,8 @@ Stack& BuildSideColumn(Parent canvas, std::string name, Vec2 corner) {
 void BuildBoostHolders(const Hud& hud) {
   hud.manager.PowerupButtonHolder = BuildSideColumn(hud.ingame, "PowerupButtons", kBottomRight).Object();
   hud.manager.ActivePowerupHolder =
-      Make<Stack>(hud.ingame, "ActivePowerups", At(kTop, {0, -218}, {430, 84}), Axis::Horizontal, 14).Object();
+      Make<Stack>(hud.ingame, "ActivePowerups", At(kBottomRight, {-58, 520}, {84, 440}), Axis::Vertical, 22, Align::End)
+          .Object();
 }
 
 Text& BuildGainPop(SceneObject& parent) {

@@ -48,7 +48,7 @@ ObjectSkipOffer& BuildObjectSkip(Parent canvas) {
   const ObjectTile current = BuildObjectTile(popup.card, "Current", At(kTop, {-182, -262}, {220, 300}), false);
   const ObjectTile offered = BuildObjectTile(popup.card, "Offered", At(kTop, {146, -262}, {292, 372}), true);
   kit::Icon(popup.card, "Arrow", At(kTop, {-36, -262}, {92, 92}), "arrow_right");
-  kit::Caption(popup.card, "Note", Band(kBottom, 196, 70, 40), "Unlock the next two objects at once!", 31);
+  kit::Caption(popup.card, "Note", Band(kBottom, 196, 70, 40), "Unlock two objects at once!", 31);
   offer.m_CurrentLiftImage = current.picture;
   offer.CurrentLiftName = current.name;
   offer.CurrentLiftMuscle = current.gain;

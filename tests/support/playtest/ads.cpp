@@ -7,8 +7,14 @@
 namespace brawnik {
 namespace {
 
+// A button on a card that is still growing would slip away from under the pointer.
 void PressWhenReady(Playtest& game, std::string_view button) {
-  game.RunUntil([&] { return game.CanPress(button); });
+  Vec3 place{-1};
+  game.RunUntil([&] {
+    if (!game.CanPress(button)) return false;
+    const Vec3 now = game.Find(button).Position();
+    return glm::distance(std::exchange(place, now), now) < 2;
+  });
   game.Press(button);
 }
 
