@@ -12,6 +12,7 @@
 #include "scenes/offers.h"
 #include "scenes/paint.h"
 #include "scenes/services.h"
+#include "scenes/share_dialog.h"
 #include "scenes/sound.h"
 #include "screens/services/atlas_manager.h"
 
@@ -26,10 +27,12 @@ void BuildGameScene(SceneObject& root) {
   BuildSound(root);
   SDKManager& ads = BuildAds(root);
   const Hud hud = BuildHud(root);
-  BuildSkins(root);
+  PaintManager& paint = BuildSkins(root);
 
-  BuildLifting(root);
+  GameManager& game = BuildLifting(root);
   BuildMapMarkers(root, hud);
+  BuildPaintMode(root, paint, game, hud);
+  BuildShareDialog(root);
   BuildBoosts(root, hud);
   BuildOffers(hud);
   ChooseAdBreakButtons(ads, hud);

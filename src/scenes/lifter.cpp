@@ -3,6 +3,7 @@
 #include "core/character/animation_relays.h"
 #include "core/character/character_controller.h"
 #include "platform/animation/animator.h"
+#include "platform/paint/paintable.h"
 #include "platform/runtime/runtime.h"
 #include "platform/scene/mesh_view.h"
 #include "platform/storage/assets.h"
@@ -12,6 +13,8 @@
 #include "scenes/figure_kit.h"
 #include "scenes/widgets.h"
 #include "screens/creator/username.h"
+#include "screens/paint/skin.h"
+#include "screens/paint/thumbnail_chracter.h"
 
 namespace brawnik {
 namespace {
@@ -63,6 +66,8 @@ void AddFigure(CharacterController& lifter) {
   lifter.RestoreHands();
 
   SceneObject& model = figure.animator->Object();
+  lifter._paintable = figure.body->Object().Add<Paintable>(Skin::kPictureSize);
+  model.Add<ThumbnailChracter>().meshRenderer = figure.body;
   model.Add<LiftEvent>().OnLift.Connect(lifter, [&lifter] { lifter.Bicep(); });
   model.Add<AnimFinishEvent>().OnAnimFinish.Connect(lifter, [&lifter](int hand) { lifter.AnimFinishEvent(hand); });
 }

@@ -18,6 +18,7 @@ class Animator;
 class LiftObject;
 class LiftObjectData;
 class MeshView;
+class Paintable;
 class Unlockable;
 class Username;
 struct GiantAIData;
@@ -162,6 +163,7 @@ class CharacterController : public Component {
 
   std::shared_ptr<Character> connectedChracter;
   Handle<MeshView> Body, Face;
+  Handle<Paintable> _paintable;  // on the body; paint mode activates it
   Handle<SceneObject> HeadCustomizationParent, speechBubbleObject;
   Handle<Username> UsernameHeader;
   Handle<ui::Text> speechText;

@@ -2,7 +2,9 @@
 
 #include <openssl/rand.h>
 
+#include <algorithm>
 #include <array>
+#include <cctype>
 #include <stdexcept>
 
 #include "platform/net/encoding.h"
@@ -18,6 +20,13 @@ std::string NewGuid() {
   std::string text = ToHex({reinterpret_cast<const char*>(bytes.data()), bytes.size()});
   for (const size_t dash : {8, 13, 18, 23}) text.insert(dash, 1, '-');
   return text;
+}
+
+bool IsGuid(std::string_view text) {
+  const auto fits = [](char given, char wanted) {
+    return wanted == '-' ? given == '-' : std::isxdigit(static_cast<unsigned char>(given)) != 0;
+  };
+  return std::ranges::equal(text, std::string_view{"xxxxxxxx-xxxx-xxxx-xxxx-xxxxxxxxxxxx"}, fits);
 }
 
 }  // namespace brawnik

@@ -2,21 +2,12 @@
 
 #include <memory>
 
+#include "platform/paint/decal.h"
 #include "platform/paint/paint_history.h"
 #include "platform/paint/surface_map.h"
 #include "platform/scene/mesh_view.h"
 
 namespace brawnik {
-
-// What one stamp looks like.
-struct Decal {
-  enum class Blend { Alpha, RestoreUnpainted };
-
-  TextureRef shape;     // its alpha is the stamp, within the circle that fits it; none paints that whole circle
-  float radius = 0.1f;  // in the world
-  Color color;
-  Blend blend = Blend::Alpha;
-};
 
 // Lets the MeshView of its object be painted on. While it is activated the view shows a working copy of its texture;
 // afterwards it shows the texture that it was last given again. While it is not activated, it does nothing.

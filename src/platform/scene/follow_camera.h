@@ -17,6 +17,9 @@ class FollowCamera : public Listed<FollowCamera> {
   int priority = 0;
   float fieldOfView = Camera::kDefaultFieldOfView;
 
+  // Drops its lag, for when what it follows was put somewhere else.
+  void Cut() { tracking_ = false; }
+
  private:
   friend class CameraDirector;
 

@@ -14,6 +14,7 @@
 #include "screens/format/height_formatter.h"
 #include "screens/format/kilo_formatter.h"
 #include "screens/mini_popups/mini_popup_ui.h"
+#include "screens/paint/paint_manager.h"
 #include "services/sdk/remote_config.h"
 #include "services/sdk/tolvane.h"
 
@@ -68,6 +69,8 @@ void UIManager::SetShowingPopup(SceneObject* popup) {
 void UIManager::SellButton() { GameManager::instance->SellMuscles(1); }
 
 void UIManager::PrivacyButtonFunction() { Tolvane::ShowSettingsView(); }
+
+void UIManager::SwitchToPaint() { PaintManager::Instance->SwitchToPaint(); }
 
 void UIManager::ShowMuscleGain(double gain, bool ofPlayer) {
   const Display& display = Service<Display>();

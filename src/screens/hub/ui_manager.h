@@ -44,6 +44,7 @@ class UIManager : public Component {
   // The buttons' actions.
   void SellButton();
   void PrivacyButtonFunction();
+  void SwitchToPaint();
 
   // A "+5" that floats up from near the middle of the screen; a rival's is fainter.
   void ShowMuscleGain(double gain, bool ofPlayer = true);

@@ -1,0 +1,62 @@
+#include "core/character/character_controller.h"
+#include "core/game/game_manager.h"
+#include "platform/animation/tween.h"
+#include "platform/net/guid.h"
+#include "platform/paint/paintable.h"
+#include "platform/runtime/runtime.h"
+#include "platform/storage/records.h"
+#include "screens/paint/paint_manager.h"
+#include "services/game/sdk_manager.h"
+
+namespace brawnik {
+namespace {
+
+constexpr std::string_view kSkinsKey = "SavedSkins";
+
+void Flash(SceneObject& message, float seconds) {
+  message.Show();
+  tween::PopIn(message).Then([&message, seconds] {
+    tween::ScaleTo(message, Vec3{0}, 0.5f).Eased(Ease::InBack).Delayed(seconds).Then([&message] { message.Hide(); });
+  });
+}
+
+}  // namespace
+
+void PaintManager::LoadSkins() {
+  std::vector<std::shared_ptr<Skin>> stored;
+  LoadRecord(kSkinsKey, stored);
+  for (std::shared_ptr<Skin>& skin : stored) {
+    if (!skin->isLocal && skin->ReadPicture()) SavedSkins.push_back(std::move(skin));
+  }
+}
+
+void PaintManager::SaveSkins() const { SaveRecord(kSkinsKey, SavedSkins); }
+
+void PaintManager::SavePaint() {
+  const auto onResult = [self = Handle<PaintManager>{this}](AdResult result) {
+    if (result == AdResult::Success && self && GameManager::instance->inPaint) self->KeepPaintingAsSkin();
+  };
+  SDKManager::instance->RequestRewardedAd("SavePaint", onResult, RewardedAdCategory::Cosmetic);
+}
+
+void PaintManager::KeepPaintingAsSkin() {
+  CharacterController& player = GameManager::Player();
+  const auto skin = std::make_shared<Skin>(Skin{.Guid = NewGuid(),
+                                                .Creator = player.connectedChracter->playerInfo.playerName,
+                                                .CreatedTime = Clock::Now(),
+                                                .SkinTexture = std::make_shared<Texture>(paintable->Copy())});
+  try {
+    skin->WritePicture();
+  } catch (const std::runtime_error& error) {
+    Log::Error(std::string("The skin was not saved: ") + error.what());
+    return Flash(*SkinNotSavedMessage, 3);
+  }
+  SavedSkins.push_back(skin);
+  Flash(*SkinSavedMessage, 1);
+  player.ApplySkin(skin->Guid, true);
+  SaveSkins();
+  paintable->ClearStates();
+  if (ForgetToSave) SwitchToIdle();
+}
+
+}  // namespace brawnik
