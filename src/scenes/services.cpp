@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "platform/device/display.h"
+#include "platform/runtime/runtime.h"
 #include "platform/scene/camera.h"
 #include "platform/scene/follow_camera.h"
 #include "platform/storage/assets.h"
@@ -35,14 +37,15 @@ struct TimeBands {
 
 // The camera stands where a unit of the logo's canvas is a design unit of the screen.
 void BuildStudioLogo(SceneObject& root) {
-  constexpr float kCanvasScale = 0.1f, kHalfScreen = 640;
+  constexpr float kCanvasScale = 0.1f, kHalfScreen = Display::kDesignHeight / 2.f;
   Camera& camera = AddMainCamera(root);
   camera.Object().SetPosition({0, 0, kHalfScreen * kCanvasScale / std::tan(glm::radians(camera.fieldOfView / 2))});
 
   auto& helper = root.AddChild("StudioLogo").Add<TolvaneStudioLogoHelper>();
   helper.canvas = ui::MakeWorldCanvas(helper, "LogoCanvas", {1, 1}, kCanvasScale);
   helper.canvas->sortOrder = sort_order::kBanner;
-  helper.logoImage = kit::Icon(*helper.canvas, "Logo", ui::At(ui::kCenter, {0, -560}, {260, 65}));
+  const float bottom = -Service<Display>().Height() / Service<Display>().DesignScale() / 2;
+  helper.logoImage = kit::Icon(*helper.canvas, "Logo", ui::At(ui::kCenter, {0, bottom + 80}, {260, 65}));
 }
 
 void BuildReporters(SceneObject& root) {

@@ -36,6 +36,10 @@ class Pacer {
   Timer::time_point last_ = Timer::now(), due_;
 };
 
+void OpenInBrowser(const std::string& url) {
+  if (SDL_OpenURL(url.c_str()) != 0) Log::Notice("Cannot open " + url + ": " + SDL_GetError());
+}
+
 }  // namespace
 
 // Services go in the reverse of this order, so the GL context outlives the renderer.
@@ -44,6 +48,7 @@ Desktop& Desktop::Install(const char* title, const Texture& icon) {
   Desktop& desktop = runtime.Install<Desktop>(title, icon);
   runtime.Install<Renderer>(GlCurrent{});
   runtime.Install<AudioOutput>(OpenSoundDevice());
+  Service<Browser>().opened.Connect(OpenInBrowser);
   return desktop;
 }
 

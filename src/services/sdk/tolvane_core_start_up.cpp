@@ -16,7 +16,7 @@ namespace {
 
 constexpr std::string_view kUserIdKey = "tolvane_user_id";
 // Leaves time to build the game scene within five seconds of the start.
-constexpr float kOpenTimeout = 3.5f;
+constexpr float kOpenTimeout = 3;
 constexpr float kEventsTimeout = 20;
 
 std::filesystem::path SavedConfigFile() { return Service<DataFolder>().File("remote_config.json"); }
