@@ -34,7 +34,7 @@ struct Renderer::Passes {
     for (const Camera* camera : Camera::AllActive()) {
       if (camera->target) DrawIntoTarget(*camera, edges != Edges::Plain);
     }
-    const Camera* const camera = Camera::Main();
+    const Camera* const camera = ui.CoversScreen() ? nullptr : Camera::Main();
     if (camera) DrawWorld(*camera, edges == Edges::Multisampled);
 
     glBindFramebuffer(GL_FRAMEBUFFER, framebuffer);

@@ -13,6 +13,8 @@ class UiPass {
 
   // Collects this frame's quads. Sprites may be rendered from models meanwhile, so call it before any GL state is set.
   void Prepare();
+  // Whether what was prepared hides all of the 3D picture.
+  bool CoversScreen() const { return painter_.List().coversScreen; }
   // The viewport must be the screen. Expects, and leaves, blending and the scissor test off.
   void Draw();
 

@@ -79,6 +79,10 @@ const Atlas::Glyph& Atlas::GlyphOf(char32_t character) {
   return glyph->second;
 }
 
+void Atlas::PrepareNextGlyph() {
+  if (nextGlyph_ <= '~') GlyphOf(nextGlyph_++);
+}
+
 Atlas::Region Atlas::Pack(const Texture& picture) {
   if (picture.Area().Empty()) return {};
   const Vec2 pixels(picture.Width(), picture.Height());

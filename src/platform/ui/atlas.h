@@ -33,6 +33,9 @@ class Atlas {
   // At least that many pixels along its longer side, up to a limit.
   const Region& Sprite(const std::string& name, float pixels);
   const Glyph& GlyphOf(char32_t character);
+  // A glyph takes milliseconds to draw. Called once a frame, this has all of ASCII ready by the end of the loading
+  // screen, so that no later screen stalls on its new letters.
+  void PrepareNextGlyph();
 
  private:
   struct Shelf {
@@ -45,6 +48,7 @@ class Atlas {
 
   std::vector<Shelf> shelves_;
   Region corner_;
+  char32_t nextGlyph_ = '!';
   std::unordered_map<std::string, std::map<int, Region>> sprites_;
   std::unordered_map<char32_t, Glyph> glyphs_;
 };

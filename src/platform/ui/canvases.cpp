@@ -92,7 +92,7 @@ void Canvases::LayOut() {
 }
 
 void Canvases::Paint(Painter& painter) const {
-  painter.Clear();
+  painter.BeginFrame(Service<Display>().Size());
   for (const auto& [canvas, toScreen] : BackToFront()) {
     painter.pen = {.toScreen = toScreen, .restScale = Service<Display>().DesignScale()};
     PaintTree(canvas->Object(), canvas, painter);

@@ -28,6 +28,7 @@ struct DrawList {
 
   std::vector<Vertex> vertices;  // four a quad, in order around it
   std::vector<Batch> batches;
+  bool coversScreen = false;  // it starts with an opaque backdrop, so nothing need be drawn under it
 };
 
 }  // namespace brawnik::ui

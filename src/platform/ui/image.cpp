@@ -20,14 +20,15 @@ void Image::DrawBox(Painter& painter, float sunk) {
   const Vec2 drop = shadow.offset * (1 - sunk);
   const Rect face = Filled(Bounds());
   const float radius = std::min({*cornerRadius, face.Size().x / 2, face.Size().y / 2});
-  const bool covered = color.a * painter.pen.opacity >= 1 && glm::length(drop) < radius;
+  const bool covered = BottomColor().a * painter.pen.opacity >= 1 && glm::length(drop) < radius;
+  const auto shell = [&](float depth) { return covered ? depth + glm::length(drop) : 0; };
 
   if (outline.width > 0) {
     const Rect around{face.min + glm::min(drop, 0.f) - outline.width, face.max + glm::max(drop, 0.f) + outline.width};
-    painter.RoundedRect({around, radius + outline.width, outline.blur, covered}, Faded(outline.color));
+    painter.RoundedRect({around, radius + outline.width, outline.blur, shell(outline.width)}, Faded(outline.color));
   }
   if (drop != Vec2{})
-    painter.RoundedRect({{face.min + drop, face.max + drop}, radius, 0, covered}, Faded(shadow.color));
+    painter.RoundedRect({{face.min + drop, face.max + drop}, radius, 0, shell(0)}, Faded(shadow.color));
   painter.RoundedRect({face, radius, blur}, {color, BottomColor()});
 }
 

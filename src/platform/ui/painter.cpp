@@ -22,6 +22,10 @@ std::array<T, 4> Four(const T& value) {
   return {value, value, value, value};
 }
 
+bool IsOpaque(const std::array<Pixel, 4>& inks) {
+  return std::ranges::all_of(inks, [](const Pixel& ink) { return ink.a == 255; });
+}
+
 // The same part of `to` as `part` is of `whole`.
 Rect Corresponding(const Rect& part, const Rect& whole, const Rect& to) {
   const Vec2 ratio = to.Size() / whole.Size();
@@ -57,7 +61,14 @@ Rect Painter::Pen::ScreenBounds(const Rect& rect) const {
   return bounds;
 }
 
+void Painter::BeginFrame(Vec2 screen) {
+  screen_ = screen;
+  Clear();
+  atlas_.PrepareNextGlyph();
+}
+
 void Painter::Clear() {
+  list_.coversScreen = false;
   list_.vertices.clear();
   list_.batches.clear();
 }
@@ -74,9 +85,10 @@ void Painter::RoundedRect(const Shape& shape, const Tint& tint) {
   const Atlas::Region& corner = atlas_.Corner();
   Sliced(corner.page,
          {{middle.min - reach, middle.min, middle.max, middle.max + reach},
-          {corner.uv.max, corner.uv.min, corner.uv.min, corner.uv.max}},
+          {corner.uv.max, corner.uv.min, corner.uv.min, corner.uv.max},
+          shape.shell > 0 ? std::min((shape.shell + 2 * fade) / reach, 1.f) : 1},
          CornerRamp(reach, fade), tint, true);
-  if (!shape.hollow) Solid(middle, Inks(tint, {middle.min - reach, middle.max + reach}, middle, true));
+  if (shape.shell <= 0) Solid(middle, Inks(tint, {middle.min - reach, middle.max + reach}, middle, true));
 }
 
 void Painter::Pie(const Rect& rect, float share, Color color) {
@@ -161,6 +173,13 @@ void Painter::Glyphs(const TextLayout& layout, float weight, Vec2 offset, Color 
   }
 }
 
+bool Painter::FillsScreen(const Rect& rect) const {
+  const Rect bounds = pen.ScreenBounds(rect);
+  const bool upright = pen.toScreen[0].y == 0 && pen.toScreen[0].z == 0 && pen.toScreen[1].z == 0;
+  const Vec2 gap = glm::max(bounds.min, screen_ - bounds.max);
+  return upright && !pen.clip && std::max(gap.x, gap.y) < 0.25f;
+}
+
 float Painter::PixelsPerUnit() const {
   return std::max(glm::distance(pen.ToScreen({0, 0}), pen.ToScreen({0, 1})), 1e-3f);
 }
@@ -182,7 +201,12 @@ std::array<Pixel, 4> Painter::Inks(const Tint& tint, const Rect& whole, const Re
 
 // The eight cells around the middle.
 void Painter::Sliced(const TextureRef& texture, const Slices& slices, Vec2 alphaRamp, const Tint& tint, bool canGrey) {
-  const auto cell = [](const Corners& lines, int x, int y) {
+  const auto cell = [&slices](Corners lines, int x, int y) {
+    if (x == 1 || y == 1) {
+      const int across = x == 1 ? 1 : 0;
+      lines[1][across] = Mix(lines[0][across], lines[1][across], slices.edgeShare);
+      lines[2][across] = Mix(lines[3][across], lines[2][across], slices.edgeShare);
+    }
     return Rect{{lines[x].x, lines[y].y}, {lines[x + 1].x, lines[y + 1].y}};
   };
   for (int y = 0; y < 3; ++y) {
@@ -199,6 +223,10 @@ void Painter::Sliced(const TextureRef& texture, const Slices& slices, Vec2 alpha
 void Painter::Solid(const Rect& rect, const std::array<Pixel, 4>& inks) {
   const Vec2 pixels = rect.Size() * PixelsPerUnit();
   if (pixels.x <= 0 || pixels.y <= 0) return;
+  if (IsOpaque(inks) && FillsScreen(rect)) {
+    Clear();
+    list_.coversScreen = true;
+  }
   const Atlas::Region& corner = atlas_.Corner();
   Quad(pixels.x * pixels.y > kFlatArea ? nullptr : corner.page, CornersOf(rect), Four(corner.uv.min), {0, 1}, inks);
 }
@@ -206,7 +234,7 @@ void Painter::Solid(const Rect& rect, const std::array<Pixel, 4>& inks) {
 void Painter::Quad(const TextureRef& texture, const Corners& places, const Corners& uvs, Vec2 alphaRamp,
                    const std::array<Pixel, 4>& inks) {
   if (std::ranges::all_of(inks, [](const Pixel& ink) { return ink.a == 0; })) return;
-  const bool opaque = !texture && std::ranges::all_of(inks, [](const Pixel& ink) { return ink.a == 255; });
+  const bool opaque = !texture && IsOpaque(inks);
   const DrawList::Batch* last = list_.batches.empty() ? nullptr : &list_.batches.back();
   if (!last || last->texture != texture || last->opaque != opaque || last->clip != pen.clip) {
     list_.batches.push_back({texture, opaque, pen.clip});

@@ -40,7 +40,7 @@ class Painter {
     Rect rect;
     float radius = 0;
     float blur = 0;
-    bool hollow = false;  // the middle is left out, as something opaque will cover it
+    float shell = 0;  // above 0, what lies deeper than this may be left out, as something opaque will cover it
   };
 
   // Four corners in order around a quad.
@@ -48,8 +48,8 @@ class Painter {
 
   Pen pen;
 
-  // Empties the list for a new frame.
-  void Clear();
+  // Empties the list for a new frame on a screen of that size.
+  void BeginFrame(Vec2 screen);
   const DrawList& List() const { return list_; }
 
   void RoundedRect(const Shape& shape, const Tint& tint);
@@ -73,8 +73,11 @@ class Painter {
   // The lines that cut a rectangle into nine cells, and the texture coordinates on them.
   struct Slices {
     Corners places, uvs;
+    float edgeShare = 1;  // of the depth of the four edge cells, from the outside, that is drawn
   };
 
+  void Clear();
+  bool FillsScreen(const Rect& rect) const;
   float PixelsPerUnit() const;
   Pixel Ink(Color color, bool canGrey) const;
   std::array<Pixel, 4> Inks(const Tint& tint, const Rect& whole, const Rect& part, bool canGrey) const;
@@ -85,6 +88,7 @@ class Painter {
 
   Atlas atlas_;
   DrawList list_;
+  Vec2 screen_;
 };
 
 }  // namespace brawnik::ui

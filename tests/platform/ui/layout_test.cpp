@@ -1,5 +1,6 @@
 #include "platform/scene/camera.h"
 #include "platform/ui/grid.h"
+#include "platform/ui/painter.h"
 #include "platform/ui/stack.h"
 #include "platform/ui/world_canvas.h"
 #include "ui_fixture.h"
@@ -61,6 +62,20 @@ TEST_F(Layout, AGridTakesAsManyColumnsAsFit) {
   Service<Display>().Resize(960, 1280);
   runtime.Frames();
   EXPECT_EQ(grid.Object().Child(3).LocalPosition(), Vec3(330, 0, 0));
+}
+
+TEST_F(Layout, OnlyAnOpaquePageOverTheWholeScreenSparesWhatLiesUnderIt) {
+  Make<Image>(canvas, "Under", Sized({50, 50})).cornerRadius = 0;
+  Image& page = Make<Image>(canvas, "Page");
+  page.cornerRadius = 0;
+  Painter painter;
+  for (const auto& [margin, opacity, covers] : {std::tuple{0.f, 1.f, true}, {2.f, 1.f, false}, {0.f, 0.9f, false}}) {
+    page.Place(Fill(margin));
+    page.opacity = opacity;
+    Service<Canvases>().Paint(painter);
+    EXPECT_EQ(painter.List().coversScreen, covers);
+    EXPECT_EQ(painter.List().vertices.size(), covers ? 4u : 8u);
+  }
 }
 
 TEST_F(Layout, AWorldCanvasLiesWhereTheCameraSeesItAndNowhereWhenBehindIt) {
