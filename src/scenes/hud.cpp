@@ -78,7 +78,7 @@ Stack& BuildSideColumn(Parent canvas, std::string name, Vec2 corner) {
 void BuildBoostHolders(const Hud& hud) {
   hud.manager.PowerupButtonHolder = BuildSideColumn(hud.ingame, "PowerupButtons", kBottomRight).Object();
   hud.manager.ActivePowerupHolder =
-      Make<Stack>(hud.ingame, "ActivePowerups", At(kBottomRight, {-58, 520}, {84, 440}), Axis::Vertical, 22, Align::End)
+      Make<Stack>(hud.ingame, "ActivePowerups", At(kTopRight, {-58, -332}, {84, 440}), Axis::Vertical, 22, Align::Start)
           .Object();
 }
 
