@@ -1,12 +1,15 @@
-// A host of the social client: it prints the player's profile, posts a score and lists the tournaments.
+// A host of the social client: it prints the player's profile, posts a score, lists the tournaments, and says hello
+// in the chat of the player's team.
 
 #include <fmt/format.h>
 
 #include <CLI/CLI.hpp>
 
+#include "social/chat/team_chat_manager.h"
 #include "social/core/leaderboard/leaderboard.h"
 #include "social/core/social.h"
 #include "social/core/social_host.h"
+#include "social/team/team_manager.h"
 #include "social/tournament/tournament_manager.h"
 
 using namespace brawnik;
@@ -49,6 +52,24 @@ void ListTournaments(SocialHost& host) {
   }
 }
 
+void GreetTeam(SocialHost& host) {
+  const std::string teamId = host.Await(TeamManager::GetMyTeamId());
+  if (teamId.empty()) return fmt::print("No team\n");
+  const Team team = host.Await(TeamManager::GetTeam(teamId));
+  fmt::print("Team: {} ({} of {})\n", team.name, team.size, team.capacity);
+
+  const Handle<TeamChatManager> chat = host.Await(TeamChatManager::GetCurrentTeamChatAsync());
+  if (!chat) throw std::runtime_error("The team's chat could not be found");
+  Wait(host, [&](Callback<> onDone, ErrorCallback onError) {
+    chat->OnError.Connect([=](const std::string& title, const std::string& text) { onError(title + ": " + text); });
+    chat->OnTextMessageReceived.Connect([=](const std::shared_ptr<TextMessage>& message) {
+      fmt::print("{}: {}\n", message->Sender.name, message->Text);
+      if (message->Sender.id == Social::Instance().GetPlayer().socialId) onDone();
+    });
+    chat->SendTextMessageAsync("Hello, team!").Forget();
+  });
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -68,6 +89,7 @@ int main(int argc, char** argv) {
     StartClient(host, development ? TolvaneEnvironment::Development : TolvaneEnvironment::Production);
     PostScore(host, leaderboardId, score);
     ListTournaments(host);
+    GreetTeam(host);
   } catch (const std::exception& error) {
     fmt::print(stderr, "{}\n", error.what());
     return 1;

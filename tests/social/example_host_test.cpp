@@ -4,6 +4,7 @@
 
 #include "platform/storage/files.h"
 #include "social/social_fixture.h"
+#include "support/loopback_chat.h"
 
 namespace brawnik::social {
 namespace {
@@ -41,6 +42,18 @@ TEST_F(ExampleHost, PrintsTheProfilePostsAScoreAndListsTheTournaments) {
   EXPECT_THAT(output, HasSubstr("Player: Name of social-"));
   EXPECT_THAT(output, HasSubstr("Score on leaderboard 3: 25\n"));
   EXPECT_THAT(output, ContainsRegex("Tournament 7: ends in 3[56][0-9][0-9] s"));
+}
+
+TEST_F(ExampleHost, SaysHelloInTheChatOfThePlayersTeam) {
+  LoopbackChat chat{backend};
+  settings.productionChatHost = chat.Host();
+  EXPECT_THAT(RunHost().output, EndsWith("No team\n"));
+
+  const std::string me = "social-" + backend.Received("/player").back().body["user_id"].get<std::string>();
+  backend.Call("add_team", {{"team_id", "ours"}, {"roles", {{me, 1}}}});
+  const auto [exitCode, output] = RunHost();
+  EXPECT_EQ(exitCode, 0);
+  EXPECT_THAT(output, EndsWith("Team: Name of ours (1 of 30)\nName of " + me + ": Hello, team!\n"));
 }
 
 TEST_F(ExampleHost, SaysWhyItCannotStart) {

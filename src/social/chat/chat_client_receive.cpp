@@ -1,5 +1,6 @@
 #include <fmt/format.h>
 
+#include "services/sdk/utils.h"
 #include "social/chat/chat_client.h"
 #include "social/chat/chat_text.h"
 
@@ -56,7 +57,7 @@ void ChatClient::HandleEnvelope(const std::optional<IncomingMessageWrapper>& env
 }
 
 void ChatClient::Dispatch(const IncomingMessageWrapper& envelope) {
-  const std::string type = LowerCase(envelope.Type);
+  const std::string type = Utils::ToLower(envelope.Type);
   const std::string& channel = envelope.Channel;
   if (type == "message_created") return Raise(*this, MessageCreated, channel, envelope.Payload);
   if (type == "message_updated") return Raise(*this, MessageUpdated, channel, envelope.Payload);
@@ -70,7 +71,7 @@ void ChatClient::Dispatch(const IncomingMessageWrapper& envelope) {
 }
 
 void ChatClient::HandleAcknowledgement(const MessageAcknowledgedEventArgs& args) {
-  if (LowerCase(args.AckInfo.PayloadType) == "history_delivered") {
+  if (Utils::ToLower(args.AckInfo.PayloadType) == "history_delivered") {
     return Raise(*this, HistoryReceived, args.ChannelId, args.AckInfo.Payload);
   }
   kLog.Guard("Error invoking MessageAcknowledged: ", [&] { MessageAcknowledged(*this, args); });

@@ -3,7 +3,7 @@
 #include <fmt/format.h>
 
 #include "platform/runtime/clock.h"
-#include "social/chat/chat_text.h"
+#include "services/sdk/utils.h"
 
 namespace brawnik::social {
 namespace {
@@ -48,7 +48,7 @@ std::string SenderName(const MessageContentPayload& record) {
 }  // namespace
 
 ChatMessageRef MessageFromRecord(const MessageContentPayload& record) {
-  ChatMessageRef message = FromContent(LowerCase(record.PayloadType), record.SpecificPayload);
+  ChatMessageRef message = FromContent(Utils::ToLower(record.PayloadType), record.SpecificPayload);
   if (!message) return nullptr;
   message->ID = record.Id;
   message->CreatedAt = record.CreatedAt;

@@ -6,13 +6,6 @@
 
 namespace brawnik::social {
 
-std::string LowerCase(std::string text) {
-  for (char& letter : text) {
-    if (letter >= 'A' && letter <= 'Z') letter += 'a' - 'A';
-  }
-  return text;
-}
-
 bool IsBlank(std::string_view text) {
   constexpr std::u32string_view kWhiteSpace =
       U" \t\n\v\f\r\x85\u00A0\u1680\u2000\u2001\u2002\u2003\u2004\u2005\u2006\u2007\u2008\u2009\u200A\u2028\u2029"

@@ -7,9 +7,6 @@
 
 namespace brawnik::social {
 
-// Changes ASCII letters only, whatever the locale.
-std::string LowerCase(std::string text);
-
 // True when the text holds nothing but white space, of any script.
 bool IsBlank(std::string_view text);
 

@@ -1,7 +1,7 @@
 #include <algorithm>
 
 #include "platform/net/guid.h"
-#include "social/chat/chat_text.h"
+#include "services/sdk/utils.h"
 #include "social/chat/team_chat_manager.h"
 #include "social/chat/team_chats.h"
 #include "social/chat/time_limit.h"
@@ -77,7 +77,7 @@ Task<Page> TeamChatManager::LoadHistory(HistoryRequestPayload request, CancelTok
 Page TeamChatManager::ConvertPage(const HistoryDeliveredPayload& history) const {
   Page page;
   for (const MessageContentPayload& record : history.Messages) {
-    if (LowerCase(record.PayloadType) == "join_request") continue;
+    if (Utils::ToLower(record.PayloadType) == "join_request") continue;
     if (ChatMessageRef message = ConvertPayloadToChatMessage(record)) page.push_back(std::move(message));
   }
   return page;

@@ -1,5 +1,5 @@
+#include "services/sdk/utils.h"
 #include "social/chat/chat_client.h"
-#include "social/chat/chat_text.h"
 #include "social/chat/team_chat_manager.h"
 #include "social/team/team_service.h"
 
@@ -31,7 +31,7 @@ void TeamChatManager::ListenToChannel(ChatClient& client) {
 }
 
 void TeamChatManager::HandleMessageCreated(const MessageContentPayload& record) {
-  const std::string type = LowerCase(record.PayloadType);
+  const std::string type = Utils::ToLower(record.PayloadType);
   if (type == "kick") {
     OnPlayerKicked();
     return TeamService::TriggerTeamLeft();

@@ -18,6 +18,15 @@ struct ForwardedTeamEvents : TeamEvents {
   }
 };
 
+// The forwarding starts with the first use of TeamManager, whichever that is.
+TeamEvents& Events() { return Service<ForwardedTeamEvents>(); }
+
+template <class T>
+Task<T> Operation(Task<T> work, std::string errorText) {
+  Events();
+  return OrNeutral(work, kLog, errorText);
+}
+
 Task<std::vector<Team>> FindTeams(std::string term) {
   const TeamsListResponse answers = co_await TeamService::GetTeamsAsync(term);
   std::vector<Team> teams;
@@ -35,11 +44,12 @@ Task<Team> AsTeam(TeamAnswer request) {
 Task<std::vector<Team>> TeamManager::SuggestedTeams() { return Search(""); }
 
 Task<std::vector<Team>> TeamManager::Search(std::string term) {
-  return OrNeutral(FindTeams(term), kLog, "Error getting suggested teams: ");
+  return Operation(FindTeams(term), "Error getting suggested teams: ");
 }
 
 Task<Team> TeamManager::CreateTeam(std::string name, int badge, std::string description, TeamType type,
                                    int requiredLevel) {
+  Events();
   const TeamAnswer request =
       TeamService::CreateTeamAsync(name, Team::kDefaultCapacity, requiredLevel, type, badge, description);
   try {
@@ -51,23 +61,23 @@ Task<Team> TeamManager::CreateTeam(std::string name, int badge, std::string desc
 }
 
 Task<Team> TeamManager::GetTeam(std::string teamId) {
-  return OrNeutral(AsTeam(TeamService::GetTeamAsync(teamId)), kLog, "Error getting team: ");
+  return Operation(AsTeam(TeamService::GetTeamAsync(teamId)), "Error getting team: ");
 }
 
 Task<std::string> TeamManager::GetMyTeamId() {
-  return OrNeutral(TeamService::GetMyTeamIdAsync(), kLog, "Error getting my team ID: ");
+  return Operation(TeamService::GetMyTeamIdAsync(), "Error getting my team ID: ");
 }
 
 Task<std::vector<std::string>> TeamManager::GetMyJoinRequests() {
-  return OrNeutral(TeamService::GetPlayerJoinRequestsAsync(), kLog, "Error getting my join requests : ");
+  return Operation(TeamService::GetPlayerJoinRequestsAsync(), "Error getting my join requests : ");
 }
 
 Task<bool> TeamManager::IsUserOnline() {
-  return OrNeutral(TeamService::IsServerHealthyAsync(), kLog, "Error checking online status: ");
+  return Operation(TeamService::IsServerHealthyAsync(), "Error checking online status: ");
 }
 
-Signal<>& TeamManager::OnTeamJoined() { return Service<ForwardedTeamEvents>().joined; }
-Signal<>& TeamManager::OnTeamLeft() { return Service<ForwardedTeamEvents>().left; }
-Signal<>& TeamManager::OnTeamCreated() { return Service<ForwardedTeamEvents>().created; }
+Signal<>& TeamManager::OnTeamJoined() { return Events().joined; }
+Signal<>& TeamManager::OnTeamLeft() { return Events().left; }
+Signal<>& TeamManager::OnTeamCreated() { return Events().created; }
 
 }  // namespace brawnik::social
