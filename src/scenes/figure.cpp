@@ -56,6 +56,7 @@ Figure BuildFigure(SceneObject& root) {
   figure.body = &model.AddChild("Body").Add<MeshView>(kit.body);
   figure.body->bones = BuildSkeleton(model, *kit.plan);
   figure.body->distantMesh = kit.distantBody;
+  figure.body->distantBelow = 0.5f;
   MeshView& definition = model.AddChild("Definition").Add<MeshView>(kit.definition, DecalLook(kit.definitionPicture));
   definition.bones = figure.body->bones;
   figure.shapedMeshes = {figure.body, &definition};

@@ -25,7 +25,7 @@ struct LookEntry {
   FigureKit::Look Load() const {
     ModelLibrary& models = Service<ModelLibrary>();
     const auto style = [&](const std::string& model) {
-      return FigureKit::Hair{models.Get(model), models.Get(model, 0.4f)};
+      return FigureKit::Hair{models.Get(model), models.Get(model, ModelLibrary::kDistantDetail)};
     };
     return {style(hair), style(tuckedHair), DrawSvgAsset(face, kFaceSheetWidth), skin};
   }

@@ -92,7 +92,9 @@ void Unlockable::ReadDesign(JsonMapper& json) {
   if (!Service<ModelLibrary>().Has(model)) json.Fail("model", "names no file in assets/models");
   Prefab = [model, name = Id](SceneObject& parent) -> SceneObject& {
     SceneObject& copy = parent.AddChild(name);
-    copy.Add<MeshView>(Service<ModelLibrary>().Get(model), Material{.gloss = 0.3f});
+    ModelLibrary& models = Service<ModelLibrary>();
+    copy.Add<MeshView>(models.Get(model), Material{.gloss = 0.3f}).distantMesh =
+        models.Get(model, ModelLibrary::kDistantDetail);
     return copy;
   };
 }

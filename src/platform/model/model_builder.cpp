@@ -9,7 +9,7 @@ namespace {
 
 // How far a chord may stray from its curve at detail 1, as a share of the model's longest side.
 constexpr float kTolerance = 0.0035f;
-constexpr float kCoarsest = 1e9f;
+constexpr Fineness kCoarsest{1e9f, 0};
 
 struct Copy {
   Mat4 placement;
@@ -65,12 +65,13 @@ float MeanScale(const Mat4& placement) {
 struct Builder {
   const Palette& palette;
   const ModelFinder& findModel;
-  float tolerance;
+  Fineness fineness;
   Mesh mesh;
 
   void Add(const ModelPart& part, const Copy& parent) {
     const std::vector<Copy> copies = CopiesOf(part, parent);
-    const Surface surface = SurfaceOf(part, {tolerance / MeanScale(copies.front().placement)});
+    const Surface surface =
+        SurfaceOf(part, {fineness.tolerance / MeanScale(copies.front().placement), fineness.detail});
     for (const Copy& copy : copies) {
       if (part.kind == ModelPart::Kind::Model) Add(findModel(part.model), copy);
       for (const ModelPart& child : part.parts) Add(child, copy);
@@ -101,14 +102,14 @@ struct Builder {
 }  // namespace
 
 Mesh BuildModel(const ModelPart& model, const Palette& palette, const ModelFinder& findModel, float detail) {
-  const auto build = [&](float tolerance) {
-    Builder builder{palette, findModel, tolerance};
+  const auto build = [&](Fineness fineness) {
+    Builder builder{palette, findModel, fineness};
     builder.Add(model, {Mat4{1}, nullptr});
     builder.mesh.UpdateBounds();
     return std::move(builder.mesh);
   };
   const Vec3 size = build(kCoarsest).bounds.Size();
-  return build(std::max({size.x, size.y, size.z, 1e-3f}) * kTolerance / (detail * detail));
+  return build({std::max({size.x, size.y, size.z, 1e-3f}) * kTolerance / (detail * detail), detail});
 }
 
 }  // namespace brawnik::modelling

@@ -15,6 +15,9 @@ namespace brawnik {
 // of docs/models.md. A model is read and built when it is first asked for, and then kept.
 class ModelLibrary {
  public:
+  // The detail for a MeshView's distant mesh.
+  static constexpr float kDistantDetail = 0.4f;
+
   ModelLibrary();
   ModelLibrary(std::filesystem::path folder, Palette palette);
 

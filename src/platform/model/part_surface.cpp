@@ -10,7 +10,10 @@ namespace {
 using Kind = ModelPart::Kind;
 
 int SidesOf(const ModelPart& part, float radius, Fineness fineness) {
-  return part.sides > 0 ? std::max(part.sides, 3) : fineness.Sides(radius);
+  if (part.sides == 0) return fineness.Sides(radius);
+  // Facets and very few sides are the shape itself, and not its fineness.
+  if (part.faceted || part.rough > 0 || part.sides <= kFewestSides) return std::max(part.sides, 3);
+  return std::max(Saturate<int>(std::round(part.sides * fineness.detail)), kFewestSides);
 }
 
 Surface Turned(const ModelPart& part, const Outline& profile, Fineness fineness) {

@@ -5,7 +5,6 @@
 namespace brawnik::modelling {
 namespace {
 
-constexpr int kFewestSides = 6;
 constexpr int kMostSteps = 64;
 
 Vec3 Noise(Vec3 position) {

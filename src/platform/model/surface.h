@@ -32,9 +32,12 @@ struct Surface {
   void Facet();
 };
 
+inline constexpr int kFewestSides = 6;
+
 // How finely curves are cut: no chord strays farther than `tolerance` from its arc.
 struct Fineness {
   float tolerance;
+  float detail = 1;  // for the curves whose number of sides is given
 
   int Steps(float radius, float degrees) const;
   int Sides(float radius) const;

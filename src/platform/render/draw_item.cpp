@@ -9,16 +9,15 @@
 namespace brawnik {
 namespace {
 
-// Below this share of the picture's height a view shows its distant mesh.
-constexpr float kDistantSize = 0.5f;
-
 std::optional<DrawItem> VisibleItem(const MeshView& view, const Viewpoint& viewpoint) {
   const Bounds bounds = view.RoughBounds();
   const float radius = glm::length(bounds.Size()) / 2;
   if (!(radius > 0) || view.material.tint.a <= 0 || !viewpoint.Sees(bounds)) return std::nullopt;
   DrawItem item = ItemOf(view);
   item.distance = glm::distance(viewpoint.Position(), bounds.Center());
-  if (view.distantMesh && viewpoint.ApparentSize(bounds.Center(), radius) < kDistantSize) item.mesh = view.distantMesh;
+  if (view.distantMesh && viewpoint.ApparentSize(bounds.Center(), radius) < view.distantBelow) {
+    item.mesh = view.distantMesh;
+  }
   return item;
 }
 

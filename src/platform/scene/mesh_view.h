@@ -17,6 +17,7 @@ class MeshView : public Listed<MeshView> {
   MeshRef mesh;
   // Drawn instead while the view is small on the screen. It has the same bones and shapes.
   MeshRef distantMesh;
+  float distantBelow = 0.13f;  // as a share of the picture's height; this suits a hat or a held object
   Material material;
   // One for each of the mesh's inverse binds.
   std::vector<Handle<SceneObject>> bones;
