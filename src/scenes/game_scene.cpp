@@ -11,8 +11,11 @@
 #include "scenes/map_markers.h"
 #include "scenes/offers.h"
 #include "scenes/paint.h"
+#include "scenes/rivals/giants.h"
+#include "scenes/rivals/versus.h"
 #include "scenes/services.h"
 #include "scenes/share_dialog.h"
+#include "scenes/tutorial.h"
 #include "scenes/sound.h"
 #include "screens/services/atlas_manager.h"
 
@@ -35,6 +38,9 @@ void BuildGameScene(SceneObject& root) {
   BuildShareDialog(root);
   BuildBoosts(root, hud);
   BuildOffers(hud);
+  BuildVersus(root, hud, game);
+  BuildGiants(root, hud, game);
+  BuildTutorial(root, hud);
   ChooseAdBreakButtons(ads, hud);
 }
 

@@ -68,7 +68,7 @@ class CharacterController : public Component {
   void SetMaxMuscle(double muscle);
   float MaxScoreHeight() const { return _maxScoreHeight; }
   void SetMaxScoreHeight(float height);
-  float HeadHeight() const { return CharacterHeadTopPoint->Position().y; }
+  float HeadHeight() const { return CharacterHeadTopPoint->Position().y - Object().Position().y; }
   // Puts the real muscle aside, where it stays stored, and shows `standIn` in its place. Borrowing again keeps what
   // was put aside first. ReturnMuscle brings it back, plus `gained`.
   void BorrowMuscle(float standIn);

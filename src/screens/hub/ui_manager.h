@@ -45,6 +45,10 @@ class UIManager : public Component {
   void SellButton();
   void PrivacyButtonFunction();
   void SwitchToPaint();
+  void OpenVersusScreen();
+
+  // Opens the next waiting gift in a moment.
+  void ShowGiftBoxFromOrderList() { Start(ShowNextGift()); }
 
   // A "+5" that floats up from near the middle of the screen; a rival's is fainter.
   void ShowMuscleGain(double gain, bool ofPlayer = true);
@@ -95,6 +99,7 @@ class UIManager : public Component {
   void OnFrame() override;
   Routine MultipliedSellCoroutine();
 
+  Routine ShowNextGift();
   void RefreshFever();
   void RefreshButtons();
   void RefreshHeights();

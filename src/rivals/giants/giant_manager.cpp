@@ -1,0 +1,92 @@
+#include "rivals/giants/giant_manager.h"
+
+#include "core/character/character_controller.h"
+#include "core/game/game_manager.h"
+#include "core/items/item_kinds.h"
+#include "platform/runtime/log.h"
+#include "platform/storage/store.h"
+#include "rivals/giants/giant_ai_controller.h"
+#include "rivals/name_list.h"
+#include "services/game/remote_config_manager.h"
+#include "services/sdk/remote_config.h"
+#include "services/sdk/tolvane.h"
+
+namespace brawnik {
+namespace {
+
+void TakeRemoteTuning(GiantAIData& giant, const GiantAIData& remote) {
+  const GiantAIData authored = std::exchange(giant, remote);
+  giant.giantID = authored.giantID;
+  giant.lastMuscleValue = authored.lastMuscleValue;
+  giant.giantInfo.playerName = authored.giantInfo.playerName;
+  giant.countryFlagSprite = authored.countryFlagSprite;
+
+  GameManager& game = *GameManager::instance;
+  if (!game.GetItemGroup("LiftObjects")->At(remote.liftingObjectID)) giant.liftingObjectID = authored.liftingObjectID;
+  if (!game.GetItemGroup("Hats")->At(remote.hatID)) giant.hatID = authored.hatID;
+}
+
+}  // namespace
+
+void GiantManager::OnCreate() {
+  Instance = this;
+  const RemoteConfigManager& config = *RemoteConfigManager::Instance;
+  if (!config.isGiantRivalEnable) return;
+
+  AllGiantData _remoteGiantData;
+  if (!config.allGiantStats.empty()) RemoteConfig::GetRecord("giant_rival_stats", _remoteGiantData);
+  auto &giants = m_AllGiantData.allGiantDataArray, &remote = _remoteGiantData.allGiantDataArray;
+  for (std::size_t i = 0; i < std::min(giants.size(), remote.size()); ++i) TakeRemoteTuning(giants[i], remote[i]);
+  _fakeUserNameList = SplitNames(m_FakeUserNames);
+}
+
+void GiantManager::OnFirstFrame() { Log::Info(ToJson(m_AllGiantData)); }
+
+void GiantManager::SpawnGiants(GiantAIData& data, Vec3 position, Quat rotation) {
+  const bool firstAppearance = Store::GetInt(data.AppearedKey()) == 0;
+  Store::SetInt(data.AppearedKey(), 1);
+  if (firstAppearance) {
+    data.giantInfo.playerName = DrawFrom(_fakeUserNameList, data.giantInfo.playerName);
+    data.countryFlagSprite = GetRandomCountryFlag();
+  }
+
+  CharacterController& giant = giantPrefab.Make(Object());
+  giant.Object().SetPosition(position);
+  giant.Object().SetRotation(rotation);
+  allGiantCharacterControllerList.emplace_back(giant);
+  giant.LoadPlayer(data.giantInfo, false, &data);
+
+  Unlockable* const object = GameManager::instance->GetItemGroup("LiftObjects")->At(data.liftingObjectID);
+  auto& controller = giant.Object().Add<GiantAIController>();
+  controller.LoadGiant(dynamic_cast<LiftObjectData*>(object), firstAppearance ? data.startMuscle : data.lastMuscleValue, data);
+  controller.SetCharacterCountryFlag();
+
+  if (firstAppearance && Store::GetFloat("High_Score_Muscle") > data.lastMuscleValue) {
+    PassGiant(static_cast<int>(allGiantCharacterControllerList.size()) - 1);
+  }
+}
+
+void GiantManager::PassGiant(int giantIndex) {
+  GiantAIData& giant = m_AllGiantData.allGiantDataArray.at(giantIndex);
+  m_GiantNameText->text = giant.giantInfo.playerName;
+  giant.isDefeated = true;
+  Store::SetInt(giant.DefeatedKey(), 1);
+  Tolvane::Event("giant_passed", GameManager::Level(),
+                 Params::New().Set("Giant_Index", giantIndex).Set("Current_Muscle", double{GameManager::Player().Muscle()}));
+}
+
+void GiantManager::SetVisibleGiants(bool visible) {
+  for (const Handle<CharacterController>& giant : allGiantCharacterControllerList) giant->Object().SetShown(visible);
+}
+
+std::string GiantManager::GetGiantText() const { return m_GiantSpeechArray.empty() ? "" : Random::Pick(m_GiantSpeechArray); }
+
+std::string GiantManager::GetRandomCountryFlag() { return DrawFrom(m_CountryFlagList); }
+
+void GiantPoint::OnFirstFrame() {
+  if (!RemoteConfigManager::Instance->isGiantRivalEnable) return;
+  GiantManager& manager = *GiantManager::Instance;
+  manager.SpawnGiants(manager.m_AllGiantData.allGiantDataArray.at(m_GiantData), Object().Position(), Object().Rotation());
+}
+
+}  // namespace brawnik

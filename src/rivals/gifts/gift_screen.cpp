@@ -1,0 +1,140 @@
+#include "rivals/gifts/gift_screen.h"
+
+#include "core/game/game_manager.h"
+#include "platform/animation/timeline.h"
+#include "platform/animation/tween.h"
+#include "platform/runtime/callback.h"
+#include "rivals/giants/giant_manager.h"
+#include "rivals/gifts/gift_box_manager.h"
+#include "rivals/offers/rewarded_button.h"
+#include "screens/hub/ui_manager.h"
+#include "screens/services/render_texture_controller.h"
+#include "screens/sound/sound_manager.h"
+#include "services/sdk/remote_config.h"
+#include "services/sdk/tolvane.h"
+
+namespace brawnik {
+namespace {
+
+constexpr char kPauseJob[] = "GiftScreen";
+constexpr float kMoveSeconds = 0.5f;
+
+}  // namespace
+
+void GiftScreen::ShowGift(std::shared_ptr<GiftBox> giftBox) {
+  if (giftBox->Showed || giftBox->GiftItem->Unlocked()) return;
+  if (_isGiftScreenOpened) return _giftBoxOrderList.push_back(std::move(giftBox));
+
+  GiantManager& giants = *GiantManager::Instance;
+  if (_openedGiftBoxCounter < std::ssize(giants.allGiantCharacterControllerList)) giants.PassGiant(_openedGiftBoxCounter);
+  _isGiftScreenOpened = true;
+  _firstItemImagePos = m_ItemImage->Object().LocalPosition();
+  _firstItemScale = m_ItemImage->Object().LocalScale();
+  _lastGiftBoxName = giftBox->GiftItemName;
+  Report("special_gift_offer");
+
+  connectedUnlockable = giftBox->GiftItem;
+  GiftName->text = connectedUnlockable->Id;
+  NoThanksButton->Hide();
+  UIManager::instance->SetShowingPopup(&Object());
+  StageItem();
+  SoundManager::instance->PlayConfettiSound();
+  Object().Show();
+  ScheduleNoThanks();
+  ++_openedGiftBoxCounter;
+}
+
+void GiftScreen::StageItem() {
+  m_GiftBoxObject->Show();
+  RenderTextureController& stage = *RenderTextureController::Instance;
+  if (connectedUnlockable->Prefab) {
+    _lastGiftBoxObject = connectedUnlockable->Prefab.Make(Scene::Root());
+    stage.SetObject(*_lastGiftBoxObject, Vec3{30}, {195, 0, -180});
+  }
+  stage.SetVisibleCamera(true);
+}
+
+void GiftScreen::OnShown() {
+  Director->Play();
+  SDKManager::instance->AddPauseJob(kPauseJob);
+  RewardedButton->Object().Show();
+  tween::Stop(Backdrop());
+  Backdrop().color = BackgroundColor.WithAlpha(0);
+  tween::ColorTo(Backdrop(), BackgroundColor, kMoveSeconds);
+  tween::PopIn(Object().Child(0));
+}
+
+void GiftScreen::ScheduleNoThanks() {
+  comingNoThanks_.Stop();
+  comingNoThanks_ = After(RemoteConfig::GetFloat("NoThanksButtonDelay", 2), [this] { ShowNoThanksButton(); });
+}
+
+void GiftScreen::OnRewarded() {
+  comingNoThanks_.Stop();
+  Report("special_gift_offer_accepted");
+  const auto onResult = [this, item = connectedUnlockable](AdResult result) {
+    const bool onOffer = _isGiftScreenOpened && !closing_ && item == connectedUnlockable;
+    if (result != AdResult::Success) return onOffer ? ScheduleNoThanks() : void();
+    item->ConnectedGroup->SellectItem(*item, false);
+    if (onOffer) Close(true);
+    Report("special_gift_offer_rw_success");
+  };
+  SDKManager::instance->RequestRewardedAd(connectedUnlockable->Id, WhileAlive(*this, onResult), RewardedAdCategory::Upgrade);
+}
+
+void GiftScreen::Close(bool grabbed) {
+  if (!_isGiftScreenOpened || std::exchange(closing_, true)) return;
+  Director->Stop();
+  comingNoThanks_.Stop();
+  NoThanksButton->Hide();
+  RewardedButton->Object().Hide();
+  if (grabbed) return FinishClosing();
+
+  Report("special_gift_offer_no_thanks");
+  tween::Stop(Backdrop());
+  tween::FadeTo(Backdrop(), 0, kMoveSeconds);
+  FlyToShop();
+}
+
+// The item can still be had there.
+void GiftScreen::FlyToShop() {
+  SceneObject& shopButton = *UIManager::instance->ShopOpenCloseButton;
+  tween::ScaleTo(Object().Child(0), Vec3{0}, kMoveSeconds / 2);
+  tween::ScaleTo(m_ItemImage->Object(), Vec3{0}, kMoveSeconds).Eased(Ease::InQuad);
+  tween::MoveTo(m_ItemImage->Object(), shopButton.Position(), kMoveSeconds).Then([this, &shopButton] {
+    tween::Punch(shopButton, 0.1f, 0.5f);
+    FinishClosing();
+  });
+}
+
+void GiftScreen::FinishClosing() {
+  Object().Hide();
+  m_GiftBoxObject->Hide();
+  SDKManager::instance->RemovePauseJob(kPauseJob);
+  UIManager::instance->SetShowingPopup(nullptr);
+
+  SceneObject& picture = m_ItemImage->Object();
+  tween::Stop(picture);
+  picture.SetLocalPosition(_firstItemImagePos);
+  picture.SetLocalScale(_firstItemScale);
+  if (_lastGiftBoxObject) _lastGiftBoxObject->Destroy();
+  RenderTextureController::Instance->SetVisibleCamera(false);
+  _isGiftScreenOpened = closing_ = false;
+  CheckOrderList();
+}
+
+void GiftScreen::CheckOrderList() {
+  if (!_giftBoxOrderList.empty()) UIManager::instance->ShowGiftBoxFromOrderList();
+}
+
+void GiftScreen::ShowGiftBoxInOrderList() {
+  if (_giftBoxOrderList.empty()) return;
+  ShowGift(_giftBoxOrderList.front());
+  _giftBoxOrderList.pop_front();
+}
+
+void GiftScreen::Report(const char* event) const {
+  Tolvane::Event(event, GameManager::Level(), Params::New().Set("Gift Name", _lastGiftBoxName));
+}
+
+}  // namespace brawnik

@@ -1,0 +1,10 @@
+#pragma once
+
+namespace brawnik {
+
+class VersusMatch;
+
+// Matchmaking, fight, victory and defeat.
+void BuildVersusScreens(VersusMatch& match);
+
+}  // namespace brawnik
