@@ -7,7 +7,7 @@
 #include "rivals/powerups/powerup_button.h"
 #include "rivals/versus/versus_match.h"
 #include "scenes/ads.h"
-#include "scenes/boosts/boost_widgets.h"
+#include "scenes/boosts/powerup_buttons.h"
 #include "scenes/hud_item_panels.h"
 #include "scenes/sort_order.h"
 #include "scenes/widgets_panels.h"
@@ -27,7 +27,8 @@ StatCard BuildStatCard(Widget& screen, const std::string& side, float x, Color c
   Image& card = kit::Panel(screen, side + "Card", At(kBottom, {x, 375}, {326, 200}), color);
   kit::Label(card, "Title", Band(kTop, -28, 40), std::move(title), 32);
   Image& well = kit::Box(card, "Well", At(kLeft, {70, -20}, {116, 124}), kCream, 22);
-  return {kit::Icon(well, "Object", Fill(6)), kit::Pill(card, side + "Gain", At(kRight, {-92, 12}, {160, 48}), "muscle"),
+  return {kit::Icon(well, "Object", Fill(6)),
+          kit::Pill(card, side + "Gain", At(kRight, {-92, 12}, {160, 48}), "muscle"),
           kit::Pill(card, side + "Speed", At(kRight, {-92, -52}, {160, 48}), "speed")};
 }
 
@@ -93,7 +94,8 @@ void BuildWinScreen(VersusMatch& match, Canvas& canvas) {
   doubled.OnClick.Connect(match, [&match] { match.MultiplyWinMuscle(); });
   match.WinMultiplierButton = doubled;
   match.WinMultiplierText = kit::Pill(doubled.Object(), "Doubled", At(kTop, {8, 16}, {210, 48}), "muscle");
-  match.winReturnHomeButton = kit::Button(screen, "Collect", At(kBottom, {0, 168}, {320, 88}), kBlue, "home", "COLLECT");
+  match.winReturnHomeButton =
+      kit::Button(screen, "Collect", At(kBottom, {0, 168}, {320, 88}), kBlue, "home", "COLLECT");
   kit::OnClick(*match.winReturnHomeButton, match, &VersusMatch::CloseVersusMatch);
 }
 
@@ -104,7 +106,8 @@ void BuildLoseScreen(VersusMatch& match, Canvas& canvas) {
   kit::Label(screen, "RivalTakes", At(kTop, {0, -228}, {400, 36}), "Your rival takes", 28);
   match.GainingTexts.emplace_back(missed);
 
-  match.RematchPowerup = BuildRematchButton(screen, At(kBottom, {0, 325}, {520, 150}));
+  match.RematchPowerup = BuildWidePowerupButton(screen, "Rematch", At(kBottom, {0, 325}, {520, 150}));
+  kit::Label(match.RematchPowerup->Object(), "Invitation", At(kTop, {0, 32}, {480, 48}), "REMATCH WITH A BOOST", 36);
   Button& home = kit::Button(screen, "GoHome", At(kBottom, {0, 168}, {320, 88}), kBlue, "home", "HOME");
   kit::OnClick(home, match, &VersusMatch::CloseVersusMatch);
 }
