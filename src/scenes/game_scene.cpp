@@ -15,8 +15,8 @@
 #include "scenes/rivals/versus.h"
 #include "scenes/services.h"
 #include "scenes/share_dialog.h"
-#include "scenes/tutorial.h"
 #include "scenes/sound.h"
+#include "scenes/tutorial.h"
 #include "screens/services/atlas_manager.h"
 
 namespace brawnik {

@@ -24,12 +24,11 @@ void BuildPressingHand(Widget& fingertip) {
   const auto press = [&wrist](float depth) { wrist.Object().SetLocalScale(Mix(1.1f, 0.9f, depth)); };
   Timeline& timeline = picture.Object().Add<Timeline>(0.8f);
   timeline.loops = timeline.playsWhenShown = true;
-  timeline.Span(0, 0.25f, Ease::InQuad, press)
-      .Span(0.25f, 0.8f, Ease::OutQuad, [press, &ripple](float spread) {
-        press(1 - spread);
-        ripple.Object().SetLocalScale(spread);
-        ripple.color.a = 0.8f * (1 - spread);
-      });
+  timeline.Span(0, 0.25f, Ease::InQuad, press).Span(0.25f, 0.8f, Ease::OutQuad, [press, &ripple](float spread) {
+    press(1 - spread);
+    ripple.Object().SetLocalScale(spread);
+    ripple.color.a = 0.8f * (1 - spread);
+  });
 }
 
 }  // namespace

@@ -7,7 +7,12 @@ namespace {
 Scenario Fighter() { return ReturningPlayer().Undisturbed().AtLevel(8).WithMuscle(400); }
 
 Scenario AmongGiants(int level, float muscle) {
-  return ReturningPlayer().Undisturbed().AtLevel(level).WithMuscle(muscle).WithRemote("giant_rivals_enable", "true").WithRemote("GiftBoxesEnabled", "true");
+  return ReturningPlayer()
+      .Undisturbed()
+      .AtLevel(level)
+      .WithMuscle(muscle)
+      .WithRemote("giant_rivals_enable", "true")
+      .WithRemote("GiftBoxesEnabled", "true");
 }
 
 void Fight(Playtest& game, double tappingSeconds) {
@@ -40,7 +45,9 @@ const Shot kLose{"versus_lose", {Fighter(), [](Playtest& game) {
                                  }}};
 
 const Shot kGiants{"giants", {AmongGiants(4, 120), [](Playtest& game) { game.Run(6); }}};
-const Shot kBigGiants{"giants_later", {AmongGiants(18, 90000).WithRemote("GiftBoxesEnabled", "false"), [](Playtest& game) { game.Run(1); }}};
+const Shot kBigGiants{
+    "giants_later",
+    {AmongGiants(18, 90000).WithRemote("GiftBoxesEnabled", "false"), [](Playtest& game) { game.Run(1); }}};
 const Shot kGift{"gift", {AmongGiants(5, 300), [](Playtest& game) {
                             game.RunUntilDisplayed("DeclineGift");
                             game.Run(0.2);

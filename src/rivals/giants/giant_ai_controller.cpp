@@ -44,7 +44,9 @@ void GiantAIController::LoadGiant(LiftObjectData* liftObjectData, float targetMu
   Start(GiantSpeech());
 }
 
-void GiantAIController::SetCharacterCountryFlag() { myCharacterController->ShowCountryFlag(_myGiantData->countryFlagSprite); }
+void GiantAIController::SetCharacterCountryFlag() {
+  myCharacterController->ShowCountryFlag(_myGiantData->countryFlagSprite);
+}
 
 Routine GiantAIController::GiantSpeech() {
   while (!_myGiantData->isDefeated) {

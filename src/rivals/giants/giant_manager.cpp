@@ -58,7 +58,8 @@ void GiantManager::SpawnGiants(GiantAIData& data, Vec3 position, Quat rotation) 
 
   Unlockable* const object = GameManager::instance->GetItemGroup("LiftObjects")->At(data.liftingObjectID);
   auto& controller = giant.Object().Add<GiantAIController>();
-  controller.LoadGiant(dynamic_cast<LiftObjectData*>(object), firstAppearance ? data.startMuscle : data.lastMuscleValue, data);
+  controller.LoadGiant(dynamic_cast<LiftObjectData*>(object), firstAppearance ? data.startMuscle : data.lastMuscleValue,
+                       data);
   controller.SetCharacterCountryFlag();
 
   if (firstAppearance && Store::GetFloat("High_Score_Muscle") > data.lastMuscleValue) {
@@ -71,22 +72,26 @@ void GiantManager::PassGiant(int giantIndex) {
   m_GiantNameText->text = giant.giantInfo.playerName;
   giant.isDefeated = true;
   Store::SetInt(giant.DefeatedKey(), 1);
-  Tolvane::Event("giant_passed", GameManager::Level(),
-                 Params::New().Set("Giant_Index", giantIndex).Set("Current_Muscle", double{GameManager::Player().Muscle()}));
+  Tolvane::Event(
+      "giant_passed", GameManager::Level(),
+      Params::New().Set("Giant_Index", giantIndex).Set("Current_Muscle", double{GameManager::Player().Muscle()}));
 }
 
 void GiantManager::SetVisibleGiants(bool visible) {
   for (const Handle<CharacterController>& giant : allGiantCharacterControllerList) giant->Object().SetShown(visible);
 }
 
-std::string GiantManager::GetGiantText() const { return m_GiantSpeechArray.empty() ? "" : Random::Pick(m_GiantSpeechArray); }
+std::string GiantManager::GetGiantText() const {
+  return m_GiantSpeechArray.empty() ? "" : Random::Pick(m_GiantSpeechArray);
+}
 
 std::string GiantManager::GetRandomCountryFlag() { return DrawFrom(m_CountryFlagList); }
 
 void GiantPoint::OnFirstFrame() {
   if (!RemoteConfigManager::Instance->isGiantRivalEnable) return;
   GiantManager& manager = *GiantManager::Instance;
-  manager.SpawnGiants(manager.m_AllGiantData.allGiantDataArray.at(m_GiantData), Object().Position(), Object().Rotation());
+  manager.SpawnGiants(manager.m_AllGiantData.allGiantDataArray.at(m_GiantData), Object().Position(),
+                      Object().Rotation());
 }
 
 }  // namespace brawnik

@@ -26,7 +26,8 @@ void GiftScreen::ShowGift(std::shared_ptr<GiftBox> giftBox) {
   if (_isGiftScreenOpened) return _giftBoxOrderList.push_back(std::move(giftBox));
 
   GiantManager& giants = *GiantManager::Instance;
-  if (_openedGiftBoxCounter < std::ssize(giants.allGiantCharacterControllerList)) giants.PassGiant(_openedGiftBoxCounter);
+  if (_openedGiftBoxCounter < std::ssize(giants.allGiantCharacterControllerList))
+    giants.PassGiant(_openedGiftBoxCounter);
   _isGiftScreenOpened = true;
   _firstItemImagePos = m_ItemImage->Object().LocalPosition();
   _firstItemScale = m_ItemImage->Object().LocalScale();
@@ -79,7 +80,8 @@ void GiftScreen::OnRewarded() {
     if (onOffer) Close(true);
     Report("special_gift_offer_rw_success");
   };
-  SDKManager::instance->RequestRewardedAd(connectedUnlockable->Id, WhileAlive(*this, onResult), RewardedAdCategory::Upgrade);
+  SDKManager::instance->RequestRewardedAd(connectedUnlockable->Id, WhileAlive(*this, onResult),
+                                          RewardedAdCategory::Upgrade);
 }
 
 void GiftScreen::Close(bool grabbed) {

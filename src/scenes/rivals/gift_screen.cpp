@@ -81,8 +81,9 @@ void BuildItemStage(SceneObject& root, GiftScreen& screen) {
 
   screen.Director->At(kOpensAt, [&point] { point.Show(); })
       .Span(kOpensAt, kSwayStart, Ease::OutBack, [&point](float grown) { point.SetLocalScale(grown); })
-      .Span(kSwayStart, kSwayStart + kSwaySeconds, Ease::Linear,
-            [&point](float time) { point.SetLocalAngles({0, 30 * std::sin(time * kSwaySeconds * 1.6f), 0}); });
+      .Span(kSwayStart, kSwayStart + kSwaySeconds, Ease::Linear, [&point](float time) {
+        point.SetLocalAngles({0, 30 * std::sin(time * kSwaySeconds * 1.6f), 0});
+      });
 }
 
 // Only there when a giant was passed.

@@ -93,8 +93,8 @@ void BuildVersus(SceneObject& root, const Hud& hud, GameManager& game) {
   match.AdvantageColor = kGreen;
   match.MediumColor = kGold;
   match.DisadvantageColor = kRed;
-  match.EnemyColors = {Color::Hex(0xFFB0A8), Color::Hex(0xC4F0A8), Color::Hex(0xD8B8FF), Color::Hex(0xC89878),
-                       Color::Hex(0xFFE08A), Color::Hex(0xA07860)};
+  match.EnemyColors = {Color::Hex(0xFFB0A8), Color::Hex(0xC4F0A8), Color::Hex(0xD8B8FF),
+                       Color::Hex(0xC89878), Color::Hex(0xFFE08A), Color::Hex(0xA07860)};
   game.VersusMatch = match;
 
   BuildRing(match);

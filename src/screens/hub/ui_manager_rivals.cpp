@@ -10,7 +10,8 @@
 namespace brawnik {
 
 void UIManager::OpenVersusScreen() {
-  if (GameManager::Level() < RemoteConfig::GetInt("battle_unlock_level", 5)) return Haptics::Play(HapticPreset::Failure);
+  if (GameManager::Level() < RemoteConfig::GetInt("battle_unlock_level", 5))
+    return Haptics::Play(HapticPreset::Failure);
   inBattlePanel = true;
   GameManager::instance->VersusMatch->ShowVersusMatch();
   if (RemoteConfigManager::Instance->isGiantRivalEnable) GiantManager::Instance->SetVisibleGiants(false);

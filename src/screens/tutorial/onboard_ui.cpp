@@ -112,7 +112,8 @@ Routine OnboardUI::TeachUpgrade() {
   co_await Until([&page] { return page.IsShown(); });
 
   const std::vector<Upgrade*> rows = page.GetAllBelow<Upgrade>();
-  const auto row = std::ranges::find_if(rows, [](const Upgrade* each) { return each->BuyButton->button->interactable; });
+  const auto row =
+      std::ranges::find_if(rows, [](const Upgrade* each) { return each->BuyButton->button->interactable; });
   if (row == rows.end()) co_return;
 
   // Added to the upgrades' own handlers, one of which makes Earning take effect.
