@@ -58,7 +58,7 @@ void BuildSideButtons(Parent canvas, PaintManager& manager, ShareYourWork& share
   const auto left = [&](int row, std::string name, Color color, std::string icon, std::string label) -> Button& {
     return kit::SideButton(canvas, std::move(name), side(kTopLeft, row), color, std::move(icon), std::move(label));
   };
-  kit::OnClick(left(0, "PaintClose", kRed, "back", "BACK"), manager, &PaintManager::SwitchToIdle);
+  kit::OnClick(left(0, "PaintClose", kRed, "home", "BACK"), manager, &PaintManager::SwitchToIdle);
   kit::OnClick(left(1, "Skins", kTeal, "skins", "SKINS"), *manager.SavedSkinsPage, &SavedSkinsPage::OpenClosePage);
   kit::OnClick(left(2, "Share", kOrange, "share", "SHARE"), share, &ShareYourWork::OpenCloseShare);
 
@@ -94,7 +94,8 @@ void BuildPaintMode(SceneObject& root, PaintManager& manager, GameManager& game,
   manager.PaintScene = scene;
   manager.PaintSpawnPoint = BuildStudio(scene);
   manager.nearPivotLift = 1.3f;
-  manager.farPivotLift = -1.6f;
+  manager.farPivotLift = -1.85f;
+  manager.studioFieldOfView = 53;
 
   Canvas& canvas = MakeCanvas(scene, "PaintCanvas", sort_order::kModes);
   manager.CameraRotateSlider = BuildCameraSlider(canvas, "Turn", kBottomLeft, "turn");

@@ -31,8 +31,8 @@ void Physique::Fit() {
   for (std::size_t i = 0; i < plan_->bones.size(); ++i) {
     const BodyPlan::Bone& bone = plan_->bones[i];
     if (bone.at.size() > 1) body_->bones[i]->SetLocalPosition(bone.at.Blend(shares));
-    if (bone.spread.size() > 1) {
-      body_->bones[i]->SetLocalRotation(FromJointAngles(bone.angles + Vec3{0, 0, bone.spread.Blend(shares)}));
+    if (bone.posture.size() > 1) {
+      body_->bones[i]->SetLocalRotation(FromJointAngles(bone.angles + bone.posture.Blend(shares)));
     }
   }
 }

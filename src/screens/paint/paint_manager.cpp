@@ -46,6 +46,7 @@ void PaintManager::SwitchToPaint() {
   ChangePaintMode(PaintMode::Paint);
   SDKManager::instance->AddPauseJob(kPauseJob);
   savedDamping_ = std::exchange(game.VirtualCamera->damping, Vec3{0});
+  savedFieldOfView_ = std::exchange(game.VirtualCamera->fieldOfView, studioFieldOfView);
   cameraCenter = player.camDirection * 0.2f;
   ColorSellectAction(*ColorGroup->SellectedItem);
   paintable = player._paintable;
@@ -116,6 +117,7 @@ void PaintManager::Leave() {
   player.CameraCenter->SetLocalPosition(player.CameraCenterDefaultPosition);
   player.CameraPosition->SetLocalPosition(cameraCenter + player.camDirection);
   game.VirtualCamera->damping = savedDamping_;
+  game.VirtualCamera->fieldOfView = savedFieldOfView_;
   game.VirtualCamera->Cut();
 }
 

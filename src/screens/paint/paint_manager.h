@@ -47,6 +47,7 @@ class PaintManager : public Component {
   Handle<ui::Slider> CameraRotateSlider, ZoomSlider;
   // How far the camera's pivot is raised at the two ends of the zoom: the face when near, the whole body when far.
   float nearPivotLift = 0, farPivotLift = 0;
+  float studioFieldOfView = 0;
 
   // Tools and strokes (paint_manager_tools.cpp)
   void ChangePaintMode(PaintMode mode);
@@ -107,6 +108,7 @@ class PaintManager : public Component {
 
   Vec3 cameraCenter;
   Vec3 savedDamping_;
+  float savedFieldOfView_ = 0;
   std::optional<Vec3> lastHitPoint;  // set for as long as a stroke is in progress
   bool pressBeganOnUi_ = false;
   Running entering_, comingNoThanks_;

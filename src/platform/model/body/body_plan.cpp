@@ -22,7 +22,7 @@ BodyPlan::Bone Mirrored(BodyPlan::Bone bone) {
   bone.angles *= kMirrorAngles;
   if (bone.restAngles) *bone.restAngles *= kMirrorAngles;
   for (Vec3& place : bone.at) place *= kMirrorPlace;
-  for (float& degrees : bone.spread) degrees = -degrees;
+  for (Vec3& angles : bone.posture) angles *= kMirrorAngles;
   return bone;
 }
 
@@ -58,7 +58,7 @@ void MapJson(JsonMapper& json, BodyPlan::Bone& bone) {
   MapByBuild(json, "at", bone.at);
   json("angles", bone.angles);
   json("restAngles", bone.restAngles);
-  MapByBuild(json, "spread", bone.spread);
+  MapByBuild(json, "posture", bone.posture);
 }
 
 void MapJson(JsonMapper& json, BodyPlan::Ring& ring) {

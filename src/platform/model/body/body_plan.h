@@ -33,7 +33,7 @@ struct BodyPlan {
     ByBuild<Vec3> at{Vec3{0}};       // in the parent
     Vec3 angles{0};                  // joint angles of the pose that the skin is made in
     std::optional<Vec3> restAngles;  // where it is when no clip moves it, if not there
-    ByBuild<float> spread{0};        // degrees about z, on top of that pose: big muscles push a limb outward
+    ByBuild<Vec3> posture{Vec3{0}};  // added to the angles: big muscles push a limb aside
   };
   struct Ring {
     ByBuild<std::array<float, 5>> shape;  // y, z, half width, depth in front, depth behind
