@@ -12,8 +12,6 @@ namespace {
 // A voice is synthesised about half a second ahead, which outlasts a slow frame even at a raised pitch.
 constexpr int kSliceSamples = 2048;
 constexpr int kSlicesAhead = 12;
-// The lead is built up over a few frames, so that starting a sound costs no frame much.
-constexpr int kSlicesAFrame = 4;
 
 class StreamedVoice : public Voice {
  public:
@@ -32,7 +30,7 @@ class StreamedVoice : public Voice {
     // Asked first: a source that runs dry during this call must not play its old slices again.
     const bool idle = Property(AL_SOURCE_STATE) != AL_PLAYING;
     DropPlayedSlices();
-    for (int made = 0; made < kSlicesAFrame && queued_ < kSlicesAhead && !synth_.Ended(); ++made) QueueSlice();
+    while (queued_ < kSlicesAhead && !synth_.Ended()) QueueSlice();
     if (idle && queued_ > 0) alSourcePlay(source_);
   }
 

@@ -21,6 +21,13 @@ void Report(std::string_view event, const Params& params) {
   Tolvane::Event(event, MetaDataUtils::GetInstance().GetCurrentLevel(), params);
 }
 
+void LogRevenue(const AdImpressionData& impression) {
+  TolvaneLog::Log("BKAdvertisementManager",
+                  fmt::format("{} {} from {} paid {}", impression.adUnit, impression.instanceName, impression.adNetwork,
+                              impression.revenue.value_or(0)));
+  if (impression.revenue) LtvManager::GetInstance().UpdateRevenue(static_cast<float>(*impression.revenue));
+}
+
 }  // namespace
 
 void RewardedTapped(RewardedAdCategory category, RewardedAdSource source, const std::string& item) {
@@ -40,10 +47,11 @@ void Shown(const AdUnit& unit) {
 }
 
 void Paid(const AdUnit& unit, const std::string& network, double revenue) {
-  TolvaneLog::Log("BKAdvertisementManager", fmt::format("{} {} from {} paid {}", kFormats[static_cast<int>(unit.kind)],
-                                                        unit.id, network, revenue));
+  AdImpressionData impression{
+      .adNetwork = network, .instanceName = unit.id, .adUnit = kFormats[static_cast<int>(unit.kind)]};
   // Networks tell of an unknown price with a negative one.
-  if (revenue > 0 && std::isfinite(revenue)) LtvManager::GetInstance().UpdateRevenue(static_cast<float>(revenue));
+  if (revenue > 0 && std::isfinite(revenue)) impression.revenue = revenue;
+  LogRevenue(impression);
 }
 
 }  // namespace brawnik::ad_reports
