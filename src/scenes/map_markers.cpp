@@ -90,9 +90,7 @@ void BuildRibbon(SceneObject& root, const Hud& hud, const RibbonDesign& design) 
     return node.Object().Add<RopeNode>();
   };
 
-  SceneObject& head = root.AddChild("Head obstacle");
-  head.Add<CircleCollider>(Rope::kObstacleLayer);
-  head.Add<HeadObstacle>();
+  root.AddChild("Head obstacle").Add<HeadObstacle>(rope.RibbonHeight);
 }
 
 }  // namespace

@@ -1,14 +1,21 @@
 #pragma once
 
-#include "platform/scene/component.h"
+#include "platform/scene/circle_collider.h"
 
 namespace brawnik {
 
-// Keeps its object over the player's head on the screen and as wide as it, so that a collider there meets the ribbon.
-// The object's parent is neither moved nor scaled.
+// A disc that stays over the player's head on the screen, so that the head lifts the ribbon as it grows through it.
+// Its object's parent is neither moved nor scaled.
 class HeadObstacle : public Component {
+ public:
+  explicit HeadObstacle(float ribbonHeight) : ribbonHeight_(ribbonHeight) {}
+
  private:
+  void OnAttached() override;
   void OnLateFrame() override;
+
+  float ribbonHeight_;
+  Handle<CircleCollider> disc_;
 };
 
 }  // namespace brawnik

@@ -85,7 +85,7 @@ TEST_F(RibbonRope, RestsOffTheScreenAndSwingsBetweenItsEndsOnIt) {
   EXPECT_EQ(rope.RopeNodes.back()->Object().LocalPosition(), rope.AttachPointRight->LocalPosition());
 }
 
-TEST_F(RibbonRope, TheGrowingHeadLiftsIt) {
+TEST_F(RibbonRope, TheGrowingHeadLiftsItUntilItSlipsOff) {
   Service<Display>().Resize(360, 640);  // so that screen points and the ribbon's own units differ
   for (const float share : {0.8f, 0.95f, 1.f, 1.04f}) GrowTo(share);
   const CircleCollider& head = *game.Find("Head obstacle").Get<CircleCollider>();
@@ -93,6 +93,8 @@ TEST_F(RibbonRope, TheGrowingHeadLiftsIt) {
     game.Frames();
     ASSERT_GT(Middle().Position().y, head.Center().y + 0.6f * head.Radius()) << frame;
   }
+  GrowTo(1.5f);
+  EXPECT_LT(Middle().Position().y, head.Center().y);
 }
 
 }  // namespace
