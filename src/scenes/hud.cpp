@@ -43,8 +43,8 @@ void BuildFever(const Hud& hud) {
 Text& BuildHeightLine(Widget& line, Vec2 end, Color color) {
   Image& dashes = kit::Icon(line, "Dashes", Sized({420, 10}), "dashes");
   dashes.color = color;
-  const float inward = end == kLeft ? 1 : -1;
-  return kit::Label(line, line.Object().name + "Text", At(end, {inward * 62, 22}, {124, 34}), "", 27, color);
+  Image& tag = kit::Box(line, "Tag", At(end, {end == kLeft ? 56 : -56, 0}, {132, 38}), kInk);
+  return kit::Label(tag, line.Object().name + "Text", Inset(12, 0, 12, 2), "", 25, color);
 }
 
 void BuildHeightLines(const Hud& hud) {
@@ -55,7 +55,7 @@ void BuildHeightLines(const Hud& hud) {
   Widget& best = Make(hud.markers, "BestHeight", Sized({420, 10}));
   hud.manager.MaxScoreLine = best.Object();
   hud.manager.MaxScoreText = BuildHeightLine(best, kRight, kGold);
-  kit::Icon(*hud.manager.MaxScoreText, "Trophy", At(kTop, {0, 16}, {38, 38}), "trophy");
+  kit::Icon(*hud.manager.MaxScoreText, "Trophy", At(kTop, {0, 15}, {40, 40}), "trophy");
 }
 
 void BuildSellButton(const Hud& hud) {

@@ -21,7 +21,6 @@ using namespace ui;
 
 constexpr Vec2 kTileSize{200, 226};
 constexpr float kTileRadius = 28;
-constexpr const char* kNoItemSprite = "nothing";
 
 // Lights a tab's button while the shop shows its group.
 class ShopTab : public Component {
@@ -60,7 +59,7 @@ void BuildUnlockedFace(ShopItemUI& tile) {
   face.shadow.color = Color::Hex(0xB9BEDC);
   tile.UnlockedPanel = face.Object();
   tile.Background = face;
-  tile.IconImage = kit::Icon(face, "Icon", At(kTop, {0, -72}, {128, 128}), kNoItemSprite);
+  tile.IconImage = kit::Icon(face, "Icon", At(kTop, {0, -72}, {128, 128}));
   tile.itemName = kit::Caption(face, "Name", Band(kBottom, 74, 32, 10), "", 25);
   tile.itemName->format.wraps = false;
   tile.itemPrice = BuildStatus(face, "Price", kInk, "coin", "");
@@ -106,7 +105,6 @@ void BuildPurchaseButtons(ShopItemDescriptionBoxUI& box, Parent row) {
 ShopItemDescriptionBoxUI& BuildDescriptionBox(Parent page) {
   Image& card = kit::Panel(page, "DescriptionBox", At(kBottom, {0, 224}, {680, 216}));
   auto& box = card.Object().Add<ShopItemDescriptionBoxUI>();
-  box.NoIconSprite = kNoItemSprite;
   Image& well = kit::Box(card, "Well", At(kLeft, {108, 0}, {184, 184}), kSand, 24);
   kit::Rays(well, Fill(), kWhite);
   box.ItemIcon = kit::Icon(well, "DescribedIcon", Fill(6));

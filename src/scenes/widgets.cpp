@@ -86,7 +86,7 @@ void Recolor(Image& panel, Color color) {
 }
 
 Text& Pill(Parent parent, std::string name, const Placement& place, std::string icon, std::string text) {
-  Image& pill = Box(parent, name + "Pill", place, kInk.WithAlpha(0.72f));
+  Image& pill = Box(parent, name + "Pill", place, Mix(kInk, kSoftInk, 0.18f));
   const float height = pill.Size().y;
   Icon(pill, "Icon", At(kLeft, {height * 0.3f, 0}, Vec2{height * 1.3f}), std::move(icon));
   return Label(pill, std::move(name), Inset(height, 0, height * 0.3f, 0), std::move(text), height * 0.6f);

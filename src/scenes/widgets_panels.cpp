@@ -44,14 +44,6 @@ ScrollView& ScrollGrid(Parent parent, std::string name, const Placement& place, 
   return view;
 }
 
-ScrollView& ScrollRow(Parent parent, std::string name, const Placement& place, float spacing) {
-  auto& view = Make<ScrollView>(parent, std::move(name), place, Axis::Horizontal);
-  auto& row = Make<Stack>(view, "Content", {.stretch = {0, 1}}, Axis::Horizontal, spacing);
-  row.fitsContent = true;
-  view.content = row;
-  return view;
-}
-
 Image& Rays(Parent parent, const Placement& place, Color color) {
   Image& rays = Icon(parent, "Rays", place, "rays");
   rays.color = color;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/ui/scroll_view.h"
+#include "platform/ui/stack.h"
 #include "scenes/widgets.h"
 
 // The large pieces of the kit.
@@ -17,8 +18,6 @@ Popup MakePopup(Parent canvas, const std::string& name, Vec2 size, std::string t
 
 // A list of equal cells that scrolls up and down. Put them under the view's `content`.
 ui::ScrollView& ScrollGrid(Parent parent, std::string name, const Placement& place, Vec2 cell, float spacing);
-// The same for one row that scrolls sideways.
-ui::ScrollView& ScrollRow(Parent parent, std::string name, const Placement& place, float spacing);
 
 // Slowly turning rays, to put behind a prize.
 ui::Image& Rays(Parent parent, const Placement& place, Color color);

@@ -19,7 +19,7 @@ BuyButton& PriceButton(Parent parent, std::string name, const Placement& place) 
 void CountWatchedAds(RewardedButton& button, std::function<const Unlockable*()> item) {
   auto& counter = button.Object().Add<WatchedAdsBadge>();
   counter.item = std::move(item);
-  counter.count = Badge(button, "WatchedAds", At(kTopRight, {-14, 2}, {56, 32}), "");
+  counter.count = Badge(button, "WatchedAds", At(kBottomRight, {-16, -10}, {56, 30}), "");
   counter.badge = counter.count->Object().Parent();
 }
 

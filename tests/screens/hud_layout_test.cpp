@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "platform/ui/button.h"
+#include "screens/ads/banner_canvas.h"
 #include "support/playtest/playtest.h"
 
 namespace brawnik {
@@ -28,6 +29,15 @@ TEST(HudLayout, NoButtonLeavesTheScreenOrTouchesAnotherOnAnyShapeOfScreen) {
       seen.push_back(button);
     }
     EXPECT_GE(seen.size(), 7u);
+  }
+}
+
+TEST(HudLayout, TheBannerStripFollowsTheScreensDensityAndFitsUnderTheItemPanels) {
+  Playtest game{ReturningPlayer().Undisturbed()};
+  EXPECT_LT(BannerCanvas::BannerAreaToPixel(), game.Find("NextItem").Get<ui::Widget>()->ScreenRect().min.y);
+  for (const auto& [dpi, pixels] : {std::pair{480, 180}, {164, 62}, {156, 58}, {0, 0}}) {
+    Service<Display>().SetDpi(dpi);
+    EXPECT_EQ(BannerCanvas::BannerAreaToPixel(), pixels) << dpi;
   }
 }
 

@@ -13,7 +13,7 @@ void ShopItemDescriptionBoxUI::SetItem(Unlockable* item) {
   if (!item) return;
   itemName->text = item->Id;
   BuyButton->CostText->text = KiloFormatter::numStr(item->GetCost());
-  ItemIcon->sprite = item->IconSprite.empty() ? NoIconSprite : AtlasManager::Instance().GetSprite(item->IconSprite);
+  ItemIcon->sprite = AtlasManager::Instance().GetSprite(item->IconSprite);
 }
 
 void ShopItemDescriptionBoxUI::Equip() {

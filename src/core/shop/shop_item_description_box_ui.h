@@ -1,7 +1,5 @@
 #pragma once
 
-#include <string>
-
 #include "platform/scene/component.h"
 
 namespace brawnik {
@@ -19,7 +17,6 @@ class ShopItemDescriptionBoxUI : public Component {
  public:
   Handle<ui::Text> itemName, itemDescription;
   Handle<ui::Image> ItemIcon;
-  std::string NoIconSprite;  // for an item that has none
   Handle<SceneObject> EquipButton, AlreadyEquippedText;
   Handle<brawnik::BuyButton> BuyButton;
   Handle<SceneObject> NotBuyed;

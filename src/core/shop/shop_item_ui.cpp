@@ -16,11 +16,7 @@ void ShopItemUI::Init(Unlockable& item) {
   Object().name = item.Id + " Tile";
   itemName->text = item.Id;
   itemPrice->text = KiloFormatter::numStr(item.GetCost());
-  if (!item.IconSprite.empty()) {
-    IconImage->sprite = Silhouette->sprite = AtlasManager::Instance().GetSprite(item.IconSprite);
-  } else if (item.Prefab) {
-    IconImage->Hide();
-  }
+  IconImage->sprite = Silhouette->sprite = AtlasManager::Instance().GetSprite(item.IconSprite);
   const int position = item.ConnectedGroup->PositionOf(item);
   PreviousItem = position >= 2 ? item.ConnectedGroup->At(position - 1) : nullptr;
   Object().Show();

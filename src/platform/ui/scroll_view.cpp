@@ -16,8 +16,6 @@ constexpr float kShortestBar = 60;
 
 }  // namespace
 
-ScrollView::ScrollView(Axis axis) : axis_(axis) { solid = clips = true; }
-
 void ScrollView::SetScroll(float scroll) {
   scroll_ = std::clamp(scroll, 0.f, Range());
   speed_ = 0;
@@ -26,25 +24,25 @@ void ScrollView::SetScroll(float scroll) {
 void ScrollView::ScrollTo(const Widget& widget) {
   LayOutNow();
   // Local positions, since an opening page may still be scaled to nothing.
-  Vec2 place;
+  float height = 0;
   for (const SceneObject* object = &widget.Object(); object && object != &Object(); object = object->Parent()) {
-    place += Vec2{object->LocalPosition()};
+    height += object->LocalPosition().y;
   }
-  SetScroll(scroll_ + glm::dot(place, Onward()));
+  SetScroll(scroll_ - height);
   LayOutNow();
 }
 
 void ScrollView::Wheel(float notches) { speed_ -= notches * kUnitsPerNotch * kFriction; }
 
 bool ScrollView::OnPress(Vec2 point) {
-  grip_ = point;
+  grip_ = point.y;
   speed_ = 0;
   return true;
 }
 
 void ScrollView::OnDrag(Vec2 point) {
-  const float step = glm::dot(*grip_ - point, Onward());
-  grip_ = point;
+  const float step = point.y - *grip_;
+  grip_ = point.y;
   scroll_ = std::clamp(scroll_ + step, 0.f, Range());
   speed_ = Mix(speed_, step / std::max(Clock::RealFrameTime(), 1e-3f), 0.4f);
 }
@@ -63,9 +61,9 @@ void ScrollView::ArrangeChildren() {
   if (!content) return;
   const auto place = [this] {
     scroll_ = std::min(scroll_, Range());
-    PutInSlot(*content, Onward() * ((Length(*content) - Length(*this)) / 2 - scroll_));
+    PutInSlot(*content, {0, (Size().y - content->Size().y) / 2 + scroll_});
   };
-  // The content learns its length by being laid out.
+  // The content learns its height by being laid out.
   const Vec2 size = content->Size();
   place();
   if (content->Size() != size) place();
@@ -73,14 +71,13 @@ void ScrollView::ArrangeChildren() {
 
 void ScrollView::Draw(Painter& painter) {
   if (Range() <= 0) return;
-  const float track = Length(*this) - 2 * kBarWidth;
-  const float length = std::max(kShortestBar, track * Length(*this) / Length(*content));
-  const Vec2 across{-Onward().y, -Onward().x};
-  const Vec2 center = Onward() * (track - length) * (scroll_ / Range() - 0.5f) + across * (Size() / 2.f - kBarWidth);
-  const Vec2 reach = (glm::abs(Onward()) * length + glm::abs(across) * kBarWidth) / 2.f;
+  const float track = Size().y - 2 * kBarWidth;
+  const float length = std::max(kShortestBar, track * Size().y / content->Size().y);
+  const Vec2 center{Size().x / 2 - kBarWidth, (track - length) * (0.5f - scroll_ / Range())};
+  const Vec2 reach{kBarWidth / 2, length / 2};
   painter.RoundedRect({{center - reach, center + reach}, kBarWidth / 2}, barColor);
 }
 
-float ScrollView::Range() const { return content ? std::max(0.f, Length(*content) - Length(*this)) : 0; }
+float ScrollView::Range() const { return content ? std::max(0.f, content->Size().y - Size().y) : 0; }
 
 }  // namespace brawnik::ui

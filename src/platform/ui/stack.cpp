@@ -11,14 +11,8 @@ void Stack::ArrangeChildren() {
 
   float length = -spacing;
   ForEachChild([&](Widget& child) { length += roomFor(child); });
-  if (fitsContent) {
-    Vec2 size = Size();
-    size[along] = length + 2 * spacing;
-    SetSize(size);
-  }
 
-  float edge =
-      (Size()[along] - length) * ShareBefore(fitsContent ? Align::Center : align) - (Size()[along] + spacing) / 2;
+  float edge = (Size()[along] - length) * ShareBefore(align) - (Size()[along] + spacing) / 2;
   ForEachChild([&](Widget& child) {
     const float middle = edge + roomFor(child) / 2;
     PutInSlot(child, axis == Axis::Vertical ? Vec2{0, -middle} : Vec2{middle, 0});

@@ -16,8 +16,7 @@ class Stack : public Widget {
 
   Axis axis;
   float spacing;
-  Align align;               // of the line within the box
-  bool fitsContent = false;  // the box takes the line's length, with the spacing at both ends: for a ScrollView
+  Align align;  // of the line within the box
 
  private:
   void ArrangeChildren() override;

@@ -27,15 +27,13 @@ class TextField : public Image {
   Handle<Text> label;
   Handle<Widget> placeholder;
 
-  bool HasFocus() const { return focused_; }
-  void SetFocus(bool focused);
-
   void Draw(Painter& painter) override;
   bool OnPress(Vec2 point) override;
 
  private:
   void OnFrame() override;
   void OnHidden() override { SetFocus(false); }
+  void SetFocus(bool focused);
   void Apply(const Keystroke& stroke);
   // In the field's units: the place on the baseline before that character.
   Vec2 CaretPlace(std::size_t index) const;
