@@ -84,7 +84,7 @@ void AddSpeechBubble(CharacterController& lifter, ui::Parent header) {
   // It grows out of its tail.
   ui::Widget& bubble = ui::Make(header, "Speech bubble", ui::At(ui::kCenter, {0, 50}, {0, 0}));
   kit::Icon(bubble, "Tail", ui::At(ui::kCenter, {0, 22}, {56, 56}), "speech_tail");
-  ui::Image& cloud = kit::Box(bubble, "Cloud", ui::At(ui::kCenter, {0, 112}, {400, 150}), palette::kWhite, 50);
+  ui::Image& cloud = kit::Box(bubble, "Cloud", ui::At(ui::kCenter, {0, 112}, {340, 150}), palette::kWhite, 50);
   lifter.speechText = kit::Caption(cloud, "Speech", ui::Fill(14), "", 58);
   lifter.speechBubbleObject = bubble.Object();
   bubble.Object().SetLocalScale(0);

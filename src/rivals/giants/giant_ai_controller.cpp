@@ -40,6 +40,7 @@ void GiantAIController::LoadGiant(LiftObjectData* liftObjectData, float targetMu
   giant.MaxSizeOfObject = giantData.liftingObjectMaxScale;
   giant.idleClickTime = giantData.liftingSpeed;
   giant.HatCustomizationSellected(GameManager::instance->GetItemGroup("Hats")->At(giantData.hatID));
+  giant.ApplySkin(giantData.skinId, false);
   giant.IdleClickEnabled = false;
   Start(GiantSpeech());
 }

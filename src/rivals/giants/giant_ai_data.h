@@ -22,6 +22,7 @@ struct GiantAIData {
   float liftSlowMuscleThreshold = 0;
   PlayerInfo giantInfo;
   std::string countryFlagSprite;
+  std::string skinId;
   bool isDefeated = false;
 
   // The members that can be set remotely.

@@ -20,6 +20,7 @@ void TakeRemoteTuning(GiantAIData& giant, const GiantAIData& remote) {
   giant.lastMuscleValue = authored.lastMuscleValue;
   giant.giantInfo.playerName = authored.giantInfo.playerName;
   giant.countryFlagSprite = authored.countryFlagSprite;
+  giant.skinId = authored.skinId;
 
   GameManager& game = *GameManager::instance;
   if (!game.GetItemGroup("LiftObjects")->At(remote.liftingObjectID)) giant.liftingObjectID = authored.liftingObjectID;

@@ -24,6 +24,7 @@ struct GiantDesign {
     data.MapJson(json);
     json.Required("giantID", data.giantID);
     json.Required("flag", data.countryFlagSprite);
+    json.Required("skin", data.skinId);
     json.Required("at", at);
     data.lastMuscleValue = data.startMuscle;
   }

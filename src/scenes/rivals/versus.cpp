@@ -61,7 +61,7 @@ void BuildRing(VersusMatch& match) {
   wish.lookAt = focus;
   wish.priority = 1;
   match.vcam = camera;
-  match.fightCameraDistance = 1.85f;
+  match.fightCameraDistance = 1.55f;
 }
 
 void BuildBattleButton(const Hud& hud) {
@@ -93,8 +93,8 @@ void BuildVersus(SceneObject& root, const Hud& hud, GameManager& game) {
   match.AdvantageColor = kGreen;
   match.MediumColor = kGold;
   match.DisadvantageColor = kRed;
-  match.EnemyColors = {Color::Hex(0xFFB0A8), Color::Hex(0xC4F0A8), Color::Hex(0xD8B8FF),
-                       Color::Hex(0xC89878), Color::Hex(0xFFE08A), Color::Hex(0xA07860)};
+  match.EnemyColors = {Color::Hex(0xFFB8B0), Color::Hex(0xB8F0B0), Color::Hex(0xD8C0FF), Color::Hex(0xFFE08A),
+                       Color::Hex(0xA8E0FF)};
   game.VersusMatch = match;
 
   BuildRing(match);

@@ -1,0 +1,184 @@
+#include <gmock/gmock.h>
+
+#include "platform/storage/records.h"
+#include "rivals/powerups/kinds/fever_powerup.h"
+#include "rivals/powerups/powerup_manager.h"
+#include "rivals/versus/versus_match.h"
+#include "support/playtest/ads.h"
+#include "support/playtest/playtest.h"
+
+namespace brawnik {
+namespace {
+
+using enum VersusMatchEnemyStat::Difficulty;
+
+constexpr float kMuscleBefore = 500;
+
+// One letter an opponent: its difficulty, in capitals when the player won.
+PastEnemtStats History(std::string_view letters) {
+  PastEnemtStats history;
+  for (const char letter : letters) {
+    const auto difficulty =
+        static_cast<VersusMatchEnemyStat::Difficulty>(std::string_view("emh").find(std::tolower(letter)));
+    history.PastEnemyStats.push_back({.difficulty = difficulty, .winByPlayer = std::isupper(letter) != 0});
+  }
+  return history;
+}
+
+Scenario Fighter() {
+  return ReturningPlayer()
+      .Undisturbed()
+      .AtLevel(5)
+      .WithMuscle(kMuscleBefore)
+      .WithRemote("idleClickTime", "100000")
+      .WithRemote("VersusMatchTime", "10");
+}
+
+void EnterRing(Playtest& game) {
+  game.Run(1);
+  game.Press("Battle");
+  game.RunUntil([&] { return game.CanPress("Fight"); });
+}
+
+// Taps about three times a second, or only once. Gives the muscle that both had when time was up.
+float Fight(Playtest& game, bool tapping) {
+  game.Press("Fight");
+  game.Tap();
+  float both = 0;
+  Random rhythm{7};
+  for (double nextTap = 0; game.IsDisplayed("BattleScreen");) {
+    both = game.Player().Muscle() + game.Game().VersusMatch->Enemy()->Muscle();
+    if (!tapping || Clock::GameTime() < nextTap) {
+      game.Frames();
+      continue;
+    }
+    nextTap = Clock::GameTime() + rhythm.Next(0.23f, 0.42f);
+    game.Tap();
+  }
+  game.Run(1);
+  return both;
+}
+
+void ExpectBackAtPlay(Playtest& game) {
+  EXPECT_THAT(SDKManager::instance->PauseInterstitialJobs, testing::IsEmpty());
+  EXPECT_TRUE(game.Player().IdleClickEnabled);
+  EXPECT_TRUE(game.CanPress("Sell"));
+  EXPECT_EQ(Store::GetFloat("MuscleF"), game.Player().Muscle());
+  const float muscle = game.Player().Muscle();
+  game.TapFor(1);
+  EXPECT_GT(game.Player().Muscle(), muscle);
+}
+
+TEST(Versus, TheNextDifficultyFollowsTheHistory) {
+  const std::pair<const char*, VersusMatchEnemyStat::Difficulty> cases[] = {
+      {"", Easy},    {"E", Easy},    {"Ee", Medium}, {"m", Medium},  {"eMM", Medium},
+      {"EEM", Hard}, {"EEMh", Hard}, {"hH", Easy},   {"EEMH", Hard}, {"hHE", Easy}};
+  for (const auto& [letters, next] : cases) EXPECT_EQ(History(letters).NextDifficulty(3), next) << letters;
+}
+
+TEST(Versus, StaysShutBelowItsLevel) {
+  Playtest game{Fighter().AtLevel(4)};
+  game.Run(1);
+  EXPECT_EQ(game.Text("LockLevel"), "OBJ 5");
+  game.Press("Battle");
+  EXPECT_FALSE(game.IsDisplayed("MatchScreen"));
+}
+
+TEST(Versus, AWinPaysWhatBothLiftedAndAnAdDoublesIt) {
+  for (const int factor : {1, 2}) {
+    Playtest game{Fighter()};
+    EnterRing(game);
+    const float both = Fight(game, true);
+    SkipAd(game, "DoubleWin");
+    factor == 2 ? WatchAd(game, "DoubleWin") : game.Press("Collect");
+    // A lift may land within the last frames.
+    EXPECT_NEAR(game.Player().Muscle(), kMuscleBefore + both * factor, 2 * factor * game.Player().GainPerLift());
+    EXPECT_THAT(Store::GetText("VersusMatchStats"), testing::HasSubstr(R"("winByPlayer":true,"played":true)"));
+    ExpectBackAtPlay(game);
+  }
+}
+
+TEST(Versus, ALossPaysNothingAndWithoutAKnownBoostOffersNoRematch) {
+  Playtest game{Fighter().WithStored("VersusMatchStats", "nonsense")};
+  EnterRing(game);
+  Fight(game, false);
+  EXPECT_FALSE(game.IsDisplayed("Rematch"));
+  game.Press("GoHome");
+  EXPECT_EQ(game.Player().Muscle(), kMuscleBefore);
+  EXPECT_FALSE(game.Game().VersusMatch->Enemy());
+  ExpectBackAtPlay(game);
+}
+
+TEST(Versus, ARematchKeepsTheOpponentAndHoldsItsBoostUntilTheFirstTap) {
+  Playtest game{Fighter()};
+  const PowerupEntry entry = PowerupManager::instance->FindPowerup("2X MUSCLE");
+  entry->popupShowed = true;
+  EnterRing(game);
+  const CharacterController* const enemy = game.Game().VersusMatch->Enemy();
+  Fight(game, false);
+  SkipAd(game, "Rematch");
+  WatchAd(game, "Rematch");
+  game.Run(5);
+  EXPECT_EQ(game.Game().VersusMatch->Enemy(), enemy);
+  EXPECT_NEAR(entry->workingPowerup->Timer, entry->timer, 0.1);
+
+  const float both = Fight(game, true);
+  game.Press("Collect");
+  EXPECT_NEAR(game.Player().Muscle(), kMuscleBefore + both, 2 * game.Player().GainPerLift());
+  EXPECT_NEAR(entry->workingPowerup->Timer, entry->timer - 11, 0.5);
+  EXPECT_EQ(FromJson<PastEnemtStats>(Store::GetText("VersusMatchStats")).PastEnemyStats.size(), 1u);
+  ExpectBackAtPlay(game);
+}
+
+TEST(Versus, ABoostThatEndsAtOnceStillBringsTheRematch) {
+  Playtest game{Fighter()};
+  const PowerupEntry entry = PowerupManager::instance->Powerups.front();
+  entry->popupShowed = true;
+  entry->powerup = Scene::FindComponent<FeverPowerup>();
+  EnterRing(game);
+  Fight(game, false);
+  WatchAd(game, "Rematch");
+  game.RunUntil([&] { return game.CanPress("Fight"); }, 1);
+  game.Press("LeaveBattle");
+  EXPECT_EQ(game.Player().ExtraTap, 0);
+  ExpectBackAtPlay(game);
+}
+
+TEST(Versus, ACrashInMidBattleLosesNoMuscle) {
+  Playtest game{Fighter()};
+  EnterRing(game);
+  game.Press("Fight");
+  game.TapFor(3);
+  game.Crash();
+  EXPECT_EQ(game.Player().Muscle(), kMuscleBefore);
+}
+
+TEST(Versus, AnOpponentLeftBeforeTheFightWaits) {
+  Playtest game{Fighter()};
+  EnterRing(game);
+  const CharacterController* const enemy = game.Game().VersusMatch->Enemy();
+  game.Press("LeaveBattle");
+  ExpectBackAtPlay(game);
+  game.Press("Battle");
+  EXPECT_TRUE(game.CanPress("Fight"));
+  EXPECT_EQ(game.Game().VersusMatch->Enemy(), enemy);
+}
+
+TEST(Versus, SteadyTappingBeatsAnEasyOpponentButNotAHardOne) {
+  for (const auto& [level, speed] : {std::pair{5, 1}, std::pair{25, 6}, std::pair{70, 15}}) {
+    for (const bool hard : {false, true}) {
+      Playtest game{Fighter()
+                        .AtLevel(level)
+                        .WithRemote("VersusMatchTime", "45")
+                        .WithStored("VersusMatchStats", ToJson(History(hard ? "h" : "")))};
+      game.Player().LiftUpgrade->SetLevel(speed);
+      game.Player().SaveUpgrades();
+      EnterRing(game);
+      Fight(game, true);
+      EXPECT_EQ(game.IsDisplayed("WinScreen"), !hard) << "level " << level << (hard ? ", hard" : ", easy");
+    }
+  }
+}
+
+}  // namespace
+}  // namespace brawnik
