@@ -1,6 +1,8 @@
 #include "scenes/app.h"
 
+#include "platform/render/image_file.h"
 #include "platform/scene/scene.h"
+#include "platform/scene/texture_codec.h"
 #include "platform/storage/data_folder.h"
 #include "platform/storage/store.h"
 #include "scenes/game_scene.h"
@@ -12,6 +14,7 @@ App::App(AppOptions options) : runtime(options.runtime), remoteConfig_(std::move
   runtime.Install<AppSettings>(std::move(options.settings));
   runtime.Install<DataFolder>(options.dataFolder);
   runtime.Install<Store>();
+  runtime.Install<TextureCodec>(TextureCodec{DecodeImage, EncodePng});
 }
 
 void App::Start() {
