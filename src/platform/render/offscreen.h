@@ -11,6 +11,9 @@ namespace brawnik {
 // blank.
 Renderer& InstallOffscreenRenderer();
 
+// From now on every frame is drawn just as for a window, and ends only when the GPU has finished it.
+void DrawEveryFrameOffscreen();
+
 // Writes the present state of the screen as a PNG. Throws FileError.
 void SaveScreenshot(const std::filesystem::path& file);
 

@@ -7,6 +7,8 @@ namespace brawnik {
 namespace {
 
 constexpr float kLeastDrag = 0.01f;
+// From one particle to the next. Chance would leave clumps and gaps round the axis.
+constexpr double kGoldenAngle = 137.50776;
 
 float Along(const std::vector<float>& steps, float fraction) {
   const float place = fraction * (steps.size() - 1);
@@ -43,7 +45,7 @@ std::optional<Particle> ParticleEmitter::ParticleAt(std::uint64_t number, float 
   // Under drag, a speed of 1 carries a particle `coasted` far, and an acceleration of 1 `fallen` far.
   const float drag = std::max(style_.drag, kLeastDrag);
   const float coasted = -std::expm1(-drag * age) / drag, fallen = (age - coasted) / drag;
-  const float bearing = glm::radians(pick({0, 360}) + style_.swirl * age);
+  const float bearing = glm::radians(std::fmod(number * kGoldenAngle, 360) + style_.swirl * age);
   float radius = pick(style_.radius), height = pick(style_.height);
   radius += pick(style_.outwardSpeed) * coasted;
   height += pick(style_.upwardSpeed) * coasted - style_.gravity * fallen;
