@@ -1,8 +1,6 @@
 #include "scenes/paint_panels.h"
 
 #include "platform/ui/color_picker.h"
-#include "platform/ui/grid.h"
-#include "platform/ui/stack.h"
 #include "rivals/offers/rewarded_button.h"
 #include "scenes/ads.h"
 #include "scenes/figure_kit.h"
@@ -20,8 +18,9 @@ using namespace ui;
 
 constexpr Vec2 kSkinCardSize{192, 290};
 
-SkinUIItem& AddSkinCard(Parent grid, int number) {
-  Button& card = kit::Button(grid, fmt::format("Skin {}", number), Sized(kSkinCardSize), kBlue, "");
+SkinUIItem& AddSkinCard(Parent page, int slot) {
+  const Vec2 place{(slot % 3 - 1) * 210, -222 - slot / 3 * 314};
+  Button& card = kit::Button(page, fmt::format("Skin {}", slot + 1), At(kTop, place, kSkinCardSize), kBlue, "");
   card.cornerRadius = 28;
   card.bottomTint = kWhite;
   card.Object().Find("Gloss")->Hide();
@@ -78,10 +77,7 @@ SavedSkinsPage& BuildSkinsPage(Parent canvas) {
   const kit::Popup popup = kit::MakePopup(canvas, "SkinsPage", {660, 860}, "SKINS", kTeal);
   kit::PopsIn(popup.card);
   SavedSkinsPage& page = popup.dimmer.Object().Add<SavedSkinsPage>();
-  // The grid is as high as its rows, so a list holds it to the top.
-  Stack& list = Make<Stack>(popup.card, "List", Inset(0, 56, 0, 0), Axis::Vertical, 0, Align::Start);
-  Grid& grid = Make<Grid>(list, "Cards", Sized({656, 0}), kSkinCardSize, 20);
-  for (int i = 0; i < SavedSkinsPage::kSkinsAPage; ++i) page.skinUIItems.push_back(AddSkinCard(grid, i + 1));
+  for (int i = 0; i < SavedSkinsPage::kSkinsAPage; ++i) page.skinUIItems.push_back(AddSkinCard(popup.card, i));
 
   page.PreviousPageButton =
       kit::Button(popup.card, "PreviousPage", At(kBottom, {-110, 86}, {170, 92}), kBlue, "arrow_right");
