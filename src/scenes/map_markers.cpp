@@ -50,14 +50,14 @@ struct MarkersDesign {
   }
 };
 
-// A signpost to the left of the player's name, with its tip at the height.
+// A signpost at the right, clear of the held object and the best height, with its tip at the height.
 SceneObject& AddLabel(ui::Parent parent, const LabelDesign& design) {
-  ui::Widget& label = ui::Make(parent, design.name, ui::At(ui::kCenter, {-148, 0}, {0, 0}));
+  ui::Widget& label = ui::Make(parent, design.name, ui::At(ui::kRight, {-66, 0}, {0, 0}));
   label.Object().Add<HeightPin>(design.height);
-  kit::Icon(label, "Sign", ui::Sized({150, 150}), "height_sign");
-  kit::Caption(label, "Name", ui::At(ui::kCenter, {-10, 11}, {108, 28}), design.name, 22);
+  kit::Icon(label, "Sign", ui::Sized({124, 124}), "height_sign");
+  kit::Caption(label, "Name", ui::At(ui::kCenter, {8, 9}, {92, 24}), design.name, 19);
   const std::string feet = HeightFormatter::MilimeterToImperial(design.height * HeightFormatter::kPerWorldUnit);
-  kit::Caption(label, "Height", ui::At(ui::kCenter, {-10, -12}, {108, 22}), feet, 17, palette::kSoftInk);
+  kit::Caption(label, "Height", ui::At(ui::kCenter, {8, -10}, {92, 20}), feet, 15, palette::kSoftInk);
   return label.Object();
 }
 

@@ -120,6 +120,7 @@ void ModelPart::MapJson(JsonMapper& json) {
   json("flatEnds", flatEnds);
 
   json("taper", taper);
+  json("bend", bend);
   json("rough", rough);
   json("faceted", faceted);
 

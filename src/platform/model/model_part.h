@@ -62,6 +62,7 @@ struct ModelPart {
   bool flatEnds = false;
 
   std::optional<Vec2> taper;
+  float bend = 0;
   float rough = 0;
   bool faceted = false;
 

@@ -117,6 +117,7 @@ Surface PlainSurface(const ModelPart& part, Fineness fineness) {
 Surface SurfaceOf(const ModelPart& part, Fineness fineness) {
   Surface surface = PlainSurface(part, fineness);
   if (part.taper) surface.Taper(*part.taper);
+  if (part.bend != 0) surface.Bend(part.bend);
   if (part.rough > 0) surface.Roughen(part.rough);
   if (part.faceted || part.rough > 0) surface.Facet();
   return surface;

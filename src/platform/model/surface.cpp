@@ -54,6 +54,13 @@ void Surface::Taper(Vec2 top) {
   }
 }
 
+void Surface::Bend(float amount) {
+  for (auto& [position, normal, band] : points) {
+    normal = Direction(Vec3{normal.x - 2 * amount * position.x * normal.y, normal.y, normal.z});
+    position.y += amount * position.x * position.x;
+  }
+}
+
 void Surface::Roughen(float amount) {
   for (SurfacePoint& point : points) point.position += Noise(point.position) * amount;
 }

@@ -26,6 +26,8 @@ struct Surface {
 
   // Scales x and z from 1 at the bottom to `top` at the top.
   void Taper(Vec2 top);
+  // Curls both sides upward: y rises by `amount` times x squared.
+  void Bend(float amount);
   // Moves each point by up to `amount`, always the same way for the same place.
   void Roughen(float amount);
   // Gives every triangle its own normal.
