@@ -1,8 +1,10 @@
 #include "scenes/rivals/giants.h"
 
+#include "core/character/character_controller.h"
 #include "core/game/game_manager.h"
 #include "core/markers/ribbon.h"
 #include "platform/animation/tween.h"
+#include "platform/scene/camera.h"
 #include "platform/storage/assets.h"
 #include "rivals/giants/giant_manager.h"
 #include "rivals/gifts/gift_box_manager.h"
@@ -10,6 +12,7 @@
 #include "scenes/rivals/gift_screen.h"
 #include "scenes/widgets.h"
 #include "scenes/world.h"
+#include "screens/creator/username.h"
 #include "screens/hub/ui_manager.h"
 #include "screens/services/atlas_manager.h"
 
@@ -43,6 +46,21 @@ struct GiantsDesign {
   }
 };
 
+// Labels are drawn over the 3D picture, so a giant's must step aside by itself when the player stands in front of it.
+class FadesBehindPlayer : public Component {
+  void OnLateFrame() override {
+    const CharacterController& player = GameManager::Player();
+    const Camera& camera = *Camera::Main();
+    const Vec3 feet = camera.WorldToScreen(player.Object().Position());
+    const Vec3 head = camera.WorldToScreen(player.CharacterHeadTopPoint->Position());
+    const Vec3 label = camera.WorldToScreen(Object().Position());
+    const float halfWidth = (head.y - feet.y) * (player.LocalRadius + 1) / 7.5f;
+    const bool covered = label.z > head.z && label.y < head.y && std::abs(label.x - head.x) < halfWidth;
+    float& opacity = Object().Get<ui::Widget>()->opacity;
+    opacity = Clamp01(opacity + (covered ? -4 : 4) * Clock::FrameTime());
+  }
+};
+
 // Beside the head, so that it covers neither the face nor the name.
 Ribbon& BuildGiftMarker(SceneObject& parent) {
   ui::Widget& marker = ui::Make(parent, "GiftMarker", ui::Sized({0, 0}));
@@ -63,7 +81,11 @@ void BuildGiants(SceneObject& root, const Hud& hud, const GameManager& game) {
   // They belong to the scenery, and leave with it in paint mode.
   SceneObject& giants = root.Find("Environment")->AddChild("Giants");
   GiantManager& manager = giants.Add<GiantManager>();
-  manager.giantPrefab = game.CharacterPrefab;
+  manager.giantPrefab = [lifter = game.CharacterPrefab](SceneObject& parent) -> CharacterController& {
+    CharacterController& giant = lifter.Make(parent);
+    giant.UsernameHeader->Text->Object().Parent()->Add<FadesBehindPlayer>();
+    return giant;
+  };
   manager.m_FakeUserNames = ReadAsset("data/player_names.txt");
   manager.m_GiantSpeechArray = design.speech;
   manager.m_CountryFlagList = design.flags;

@@ -93,8 +93,8 @@ void BuildVersus(SceneObject& root, const Hud& hud, GameManager& game) {
   match.AdvantageColor = kGreen;
   match.MediumColor = kGold;
   match.DisadvantageColor = kRed;
-  match.EnemyColors = {Color::Hex(0xFFB8B0), Color::Hex(0xB8F0B0), Color::Hex(0xD8C0FF), Color::Hex(0xFFE08A),
-                       Color::Hex(0xA8E0FF)};
+  match.EnemyColors = {Color::Hex(0xFFB8B0), Color::Hex(0xFFC0F0), Color::Hex(0xFFE08A), Color::Hex(0xE0B898),
+                       Color::Hex(0xFFC080)};
   game.VersusMatch = match;
 
   BuildRing(match);
