@@ -10,11 +10,6 @@
 namespace brawnik {
 namespace {
 
-double Percentile(std::vector<double> values, double percent) {
-  std::ranges::sort(values);
-  return values.at(static_cast<std::size_t>((values.size() - 1) * percent / 100));
-}
-
 // Notes what each frame costs, from the end of the one before.
 struct FrameLog : Tracked {
   FrameLog() {

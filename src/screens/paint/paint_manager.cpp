@@ -13,6 +13,7 @@
 #include "screens/creator/username.h"
 #include "screens/hub/ui_manager.h"
 #include "screens/paint/paint_buttons_ui.h"
+#include "screens/tutorial/onboard_ui.h"
 #include "services/game/sdk_manager.h"
 #include "services/sdk/tolvane.h"
 
@@ -131,6 +132,7 @@ void PaintManager::ShowStudio(bool shown) const {
 
   const UIManager& hub = *UIManager::instance;
   hub.IngameCanvas->SetEnabled(!shown);
+  hub.OnboardUI->Object().SetShown(!shown);
 
   const CharacterController& player = GameManager::Player();
   player.animator->SetEnabled(!shown);

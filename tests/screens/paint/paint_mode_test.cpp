@@ -107,6 +107,20 @@ TEST(PaintMode, LeavingWithUnsavedWorkRemindsOnceAndGivesTheGameBack) {
   EXPECT_TRUE(game.CanPress("Sell"));
 }
 
+TEST(PaintMode, NoOfferOrAdComesUpAndAFeverGoesOnAfterwards) {
+  Playtest game{ReturningPlayer().AtLevel(8).WithRemote("Garden_Data_V1", R"({"PowerupOffers": []})")};
+  game.Player().StartFever(10);
+  Enter(game);
+  for (int second = 0; second < 200; ++second) {
+    game.Run(1);
+    ASSERT_TRUE(game.CanPress("PaintClose") && game.CanPress("Red Paint")) << second;
+  }
+  EXPECT_EQ(game.Player().Muscle(), 50);
+  game.Press("PaintClose");
+  EXPECT_TRUE(game.Player().FeverStarted);
+  EXPECT_TRUE(game.Player().Hands[1].avaible);
+}
+
 TEST(PaintMode, TheBorrowedMuscleIsNeverStored) {
   Playtest game{Painter().WithMuscle(7).WithRemote("idleClickTime", "1000")};
   for (const bool crash : {true, false}) {
