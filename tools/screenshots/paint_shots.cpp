@@ -53,5 +53,29 @@ const Shot kShare{"share", {Painter().AsGirl(), [](Playtest& game) {
                               game.Run(0.5);
                             }}};
 
+const Shot kShareSheet{"share_sheet",
+                       {Painter(), [](Playtest& game) {
+                          Decorate(game);
+                          for (const char* button : {"ToolsTab", "Share", "SharePicture", "ShareConfirm"}) {
+                            game.Press(button);
+                            game.Run(0.5);
+                          }
+                        }}};
+
+const Shot kCloseUp{"paint_close", {Painter(), [](Playtest& game) {
+                                      Enter(game);
+                                      game.Press("Zoom");
+                                      game.PressAt(Vec2{game.Find("Turn").Position()} + Vec2{22, 0});
+                                      game.Press("Red Paint");
+                                      game.Press("BrushTab");
+                                      game.Press("Fine Brush");
+                                      for (const float y : {6.1f, 5.9f})
+                                        Stroke(game, {0.45f, y, 0.85f}, {0.9f, y + 0.1f, 0.3f});
+                                      WatchAd(game, "Heart Stamp");
+                                      game.PressAt(OnScreen({0.1f, 4.6f, 0.5f}));
+                                      WatchAd(game, "Airbrush");
+                                      Stroke(game, {0.7f, 5, 0.2f}, {1.5f, 4.3f, 0.2f});
+                                    }}};
+
 }  // namespace
 }  // namespace brawnik

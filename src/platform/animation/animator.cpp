@@ -1,6 +1,7 @@
 #include "platform/animation/animator.h"
 
 #include <algorithm>
+#include <utility>
 
 #include "platform/runtime/runtime.h"
 #include "platform/scene/scene_object.h"

@@ -1,5 +1,7 @@
 #include "platform/paint/paint_history.h"
 
+#include <utility>
+
 namespace brawnik {
 
 void PaintHistory::Restart(const Texture& picture) {

@@ -1,6 +1,7 @@
 #include "platform/paint/paintable.h"
 
 #include <bit>
+#include <utility>
 
 #include "platform/scene/scene_object.h"
 
