@@ -79,6 +79,8 @@ class Failures : public SocialTest, public WithParamInterface<Failure> {
         {"/inbox/get", CodeAndMessage, 30, [=] { Follow(InboxService::GetInboxAsync(), ok, error); }},
         {"/mark_as_read", CodeAndMessage, 30, [=] { Follow(InboxService::MarkAsReadAsync(1), ok, error); }, false},
         {"/inbox/get", Hidden, 30, [=] { Follow(InboxManager::GetInbox(), ok, error); }},
+        {"/mark_as_read", Hidden, 30, [=] { Follow(InboxManager::MarkAsRead(1), ok, error); }},
+        {"/", Hidden, 5, [=] { TournamentManager::IsOnline(ok); }},
         {"/join", CodeAndMessage, 30, [=, this] { tournament.Join(ok, error); }},
         {"/add_match", CodeAndMessage, 30, [=, this] { tournament.AddMatch({}, ok, error); }, false},
         {"/list_matches", CodeAndMessage, 30, [=, this] { tournament.ListMatches(ok, error); }},
@@ -97,6 +99,14 @@ class Failures : public SocialTest, public WithParamInterface<Failure> {
     if (failure.kind != Kind::ErrorStatus || operation.policy == Policy::Message) return "error: " + failure.text;
     if (operation.policy == Policy::RefusalApart) return "refused: " + failure.text;
     return fmt::format("error: Error {}: {}", failure.code, failure.text);
+  }
+
+  void RunIntoTheFailure(const Operation& operation) {
+    const Failure& failure = GetParam();
+    const std::size_t requestsBefore = backend.Received().size();
+    failure.kind == Kind::Refused ? backend.GoDown() : backend.Script(operation.path, failure.mishap);
+    operation.run();
+    if (failure.kind == Kind::TimeOut) LetTimeRunOut(operation, requestsBefore);
   }
 
   // A request without a time-out is still waiting after an hour, and ends when its connection is cut.
@@ -141,10 +151,7 @@ TEST_P(Failures, EndEveryOperationOnceInItsOwnWay) {
 
   for (const Operation& operation : Operations()) {
     SCOPED_TRACE(operation.path);
-    const std::size_t requestsBefore = backend.Received().size();
-    failure.kind == Kind::Refused ? backend.GoDown() : backend.Script(operation.path, failure.mishap);
-    operation.run();
-    if (failure.kind == Kind::TimeOut) LetTimeRunOut(operation, requestsBefore);
+    RunIntoTheFailure(operation);
     EXPECT_THAT(Heard(), ElementsAre(MatchesRegex(ExpectedPattern(operation, failure))));
     backend.Recover();
   }
@@ -153,6 +160,20 @@ TEST_P(Failures, EndEveryOperationOnceInItsOwnWay) {
   // The caller whose board fetch failed is still served by the next one.
   board.GetLeaderboard(Hear("the cache is not jammed"), HearText());
   EXPECT_THAT(Heard(), ElementsAre("ok", "the cache is not jammed"));
+}
+
+TEST_P(Failures, LeaveQueuedScoresForTheNextResend) {
+  TournamentDataStore::Instance().SaveOfflineScore(1, 1, 9);
+  const Operation resend{"/scores", Policy::Hidden, 5, [] { TournamentRepository{}.SyncOfflineScores(1, 1); }};
+  RunIntoTheFailure(resend);
+  PumpUntilIdle();
+  backend.Recover();
+
+  const std::size_t resends = backend.Received("/scores").size();
+  resend.run();
+  PumpUntilIdle();
+  const bool wasAccepted = GetParam().kind == Kind::NoContent;
+  EXPECT_THAT(backend.Received("/scores"), SizeIs(wasAccepted ? resends : resends + 1));
 }
 
 INSTANTIATE_TEST_SUITE_P(Social, Failures, ValuesIn(kFailures), PrintToStringParamName());

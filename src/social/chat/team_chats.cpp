@@ -1,7 +1,7 @@
 #include "social/chat/team_chats.h"
 
 #include "social/chat/tolvane_chat.h"
-#include "social/team/failure_policy.h"
+#include "social/core/failure_policy.h"
 #include "social/team/team_manager.h"
 
 namespace brawnik::social {

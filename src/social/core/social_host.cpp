@@ -1,6 +1,7 @@
 #include "social/core/social_host.h"
 
 #include <random>
+#include <stdexcept>
 #include <utility>
 
 #include "platform/net/http_client.h"
@@ -24,8 +25,10 @@ SocialHost::SocialHost(AppSettings settings, const std::filesystem::path& dataFo
 }
 
 void SocialHost::Pump() {
+  if (std::exchange(pumping_, true)) throw std::logic_error("The social host cannot pump from inside a callback");
   const auto now = std::chrono::steady_clock::now();
   runtime_.Step(std::chrono::duration<double>(now - std::exchange(lastFrame_, now)).count());
+  pumping_ = false;
 }
 
 bool SocialHost::PumpUntil(const std::function<bool()>& condition, double timeoutSeconds) {

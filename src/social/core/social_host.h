@@ -19,7 +19,7 @@ class SocialHost {
   // used.
   SocialHost(AppSettings settings, const std::filesystem::path& dataFolder);
 
-  // Runs one frame, and never blocks.
+  // Runs one frame, and never blocks. Frames do not nest: from inside a callback it throws std::logic_error.
   void Pump();
   // Pumps, sleeping between the frames. False when the condition has not come true in time.
   bool PumpUntil(const std::function<bool()>& condition, double timeoutSeconds = 60);
@@ -34,6 +34,7 @@ class SocialHost {
  private:
   Runtime runtime_;
   std::chrono::steady_clock::time_point lastFrame_ = std::chrono::steady_clock::now();
+  bool pumping_ = false;
 };
 
 }  // namespace brawnik::social

@@ -25,16 +25,17 @@ void SocialInternal::Init(const social::SocialConfig& socialConfig, Callback<> o
   });
 }
 
+// Both handlers are guarded: the transport would take an exception in one for a failed fetch, and start the client
+// again, offline.
 void SocialInternal::InitPlayer(Callback<> onResponse, ErrorCallback onError) {
   const auto fail = [=, this](const std::string& error) {
     TolvaneLog::LogError(kLogTag, error);
     isInitialized_ = false;
-    CallIfSet(onError, error);
+    Guarded([&] { CallIfSet(onError, error); });
   };
   const auto keep = [=, this](const GenericResponse<social::Player>& response) {
     if (!SocialOps::HoldsPlayer(response.data)) return fail(kNoResponse);
     SetPlayer(*response.data);
-    // An exception in the host's handler is not a failed fetch, which would start the client again, offline.
     Guarded([&] { CallIfSet(onResponse); });
     isInitialized_ = true;
   };

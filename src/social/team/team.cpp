@@ -3,8 +3,8 @@
 #include <algorithm>
 #include <iterator>
 
+#include "social/core/failure_policy.h"
 #include "social/core/social.h"
-#include "social/team/failure_policy.h"
 #include "social/team/team_service.h"
 
 namespace brawnik::social {

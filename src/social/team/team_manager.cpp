@@ -1,7 +1,7 @@
 #include "social/team/team_manager.h"
 
 #include "platform/runtime/runtime.h"
-#include "social/team/failure_policy.h"
+#include "social/core/failure_policy.h"
 #include "social/team/team_events.h"
 #include "social/team/team_service.h"
 

@@ -1,6 +1,6 @@
 #include "social/team/team_member.h"
 
-#include "social/team/failure_policy.h"
+#include "social/core/failure_policy.h"
 #include "social/team/team_service.h"
 
 namespace brawnik::social {

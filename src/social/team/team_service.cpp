@@ -2,8 +2,8 @@
 
 #include "platform/runtime/runtime.h"
 #include "social/core/exceptions.h"
+#include "social/core/failure_policy.h"
 #include "social/core/tagged_log.h"
-#include "social/team/failure_policy.h"
 #include "social/team/team_api.h"
 #include "social/team/team_events.h"
 
@@ -14,15 +14,9 @@ constexpr TaggedLog kLog{"TeamService"};
 
 const TeamApi& Api() { return TeamApi::Instance(); }
 
-// `start` is called before the first wait, so it may refer to the caller's arguments.
 template <class Start>
-std::invoke_result_t<Start> Operation(std::string errorText, std::string failureText, Start start) {
-  try {
-    co_return co_await start();
-  } catch (...) {
-    kLog.Failure(errorText);
-    throw TeamOperationException(failureText, std::current_exception());
-  }
+auto Operation(std::string errorText, std::string failureText, Start start) {
+  return Wrapping<TeamOperationException>(kLog, std::move(errorText), std::move(failureText), start);
 }
 
 TeamAnswer Announcing(TeamAnswer request, void (*announce)()) {

@@ -49,9 +49,10 @@ void Tournament::AddScore(int score, Callback<> onResponse, ErrorCallback onErro
     return TournamentDataStore::Instance().DeleteOfflineScores(run.tournamentId, run.scheduleId);
   }
 
-  const auto added = [repository = tournamentRepository_, run, onResponse](int addedScore) {
+  const auto added = [repository = tournamentRepository_, run, onResponse](int addedScore, bool isQueued) {
     repository.GetBoard(run.tournamentId, run.scheduleId, [=](const TournamentBoardResponse& board) {
-      AddToStoredBoard(run, board, addedScore);
+      // A live board already counts a score that the backend has taken, and has just been stored as it is.
+      if (isQueued || board.isStoredCopy) AddToStoredBoard(run, board, addedScore);
       CallIfSet(onResponse);
     });
   };

@@ -19,6 +19,17 @@ struct TournamentListMatchesResponse {
   void MapJson(JsonMapper& json) { json("matches", Matches); }
 };
 
+struct TournamentRefreshRequest : SocialBaseData {
+  int tournamentId = 0;
+  int scheduleId = 0;
+
+  void MapJson(JsonMapper& json) {
+    SocialBaseData::MapJson(json);
+    json("tournament_id", tournamentId);
+    json("schedule_id", scheduleId);
+  }
+};
+
 struct TournamentStatesRequest {
   std::vector<TournamentAndScheduleId> tournamentScheduleIds;
 

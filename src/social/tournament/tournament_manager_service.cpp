@@ -27,7 +27,8 @@ TournamentManagerService::TournamentManagerService()
 }
 
 void TournamentManagerService::Init(Callback<> onInitialized) {
-  FetchTournamentData(true, [=, this] {
+  // A change that a later Init finds is announced like a poll's, since no poll would find it again.
+  FetchTournamentData(!state_.IsInitialized, [=, this] {
     state_.IsInitialized = true;
     Guarded([&] { CallIfSet(onInitialized); });
     if (!poll_) poll_ = TolvaneCore::Instance->Start(UpdateTournamentsRoutine());

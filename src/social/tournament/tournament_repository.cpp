@@ -17,9 +17,9 @@ TournamentDataStore& Stored() { return TournamentDataStore::Instance(); }
 
 // The transport takes an exception in a success handler for a failed request. Here that would answer the caller a
 // second time from the store, or queue a score that the backend already has.
-template <class T>
-void HandOn(const Callback<T>& callback, const T& value) {
-  Guarded([&] { CallIfSet(callback, value); });
+template <class... Values>
+void HandOn(const Callback<Values...>& callback, const Values&... values) {
+  Guarded([&] { CallIfSet(callback, values...); });
 }
 
 // `request(onResponse, onError)` makes the routine, `keep(answer)` stores and `recall()` loads.
@@ -74,10 +74,14 @@ void TournamentRepository::GetMyTournamentResults(Callback<MyTournamentResultsRe
 
 void TournamentRepository::GetBoard(int tournamentId, int scheduleId,
                                     Callback<TournamentBoardResponse> onResponse) const {
+  const auto recall = [=] {
+    auto stored = Stored().GetTournamentBoardResponse(tournamentId, scheduleId);
+    if (stored) stored->isStoredCopy = true;
+    return stored;
+  };
   ReadOfflineFirst(
       onResponse, [&](auto... handlers) { return tournamentOps_.GetBoard(tournamentId, scheduleId, handlers...); },
-      [=](const auto& answer) { Stored().SetTournamentBoardResponse(tournamentId, scheduleId, answer); },
-      [=] { return Stored().GetTournamentBoardResponse(tournamentId, scheduleId); });
+      [=](const auto& answer) { Stored().SetTournamentBoardResponse(tournamentId, scheduleId, answer); }, recall);
 }
 
 void TournamentRepository::JoinTournament(int tournamentId, int scheduleId, int segmentId,
@@ -102,15 +106,15 @@ void TournamentRepository::ListMatches(int tournamentId, int scheduleId, Callbac
   TournamentOps::Start(tournamentOps_.ListMatches(tournamentId, scheduleId, BodyOrEmpty(onResponse), onError));
 }
 
-void TournamentRepository::AddScore(int tournamentId, int scheduleId, int score, Callback<int> onSuccess,
+void TournamentRepository::AddScore(int tournamentId, int scheduleId, int score, Callback<int, bool> onSuccess,
                                     ErrorCallback onError) const {
   const auto queue = [=] {
     Stored().SaveOfflineScore(tournamentId, scheduleId, score);
-    HandOn(onSuccess, score);
+    HandOn(onSuccess, score, true);
   };
   const auto answered = [=](const GenericResponse<TournamentAddScoreResponse>& response) {
     if (!response.data) return queue();
-    HandOn(onSuccess, response.data->addedScore);
+    HandOn(onSuccess, response.data->addedScore, false);
   };
   const auto refused = [=](const HttpResponse& refusal) {
     if (!SaysRunHasEnded(refusal)) return queue();

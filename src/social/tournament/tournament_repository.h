@@ -25,8 +25,10 @@ class TournamentRepository {
   void ListMatches(int tournamentId, int scheduleId, Callback<TournamentMatches> onResponse,
                    ErrorCallback onError) const;
 
-  // Fails only when the run has ended. A score that cannot be sent is queued on disk, and reported as added.
-  void AddScore(int tournamentId, int scheduleId, int score, Callback<int> onSuccess, ErrorCallback onError) const;
+  // Fails only when the run has ended. A score that cannot be sent is queued on disk, and reported as added:
+  // `onSuccess` hears the added score, and whether it is only queued.
+  void AddScore(int tournamentId, int scheduleId, int score, Callback<int, bool> onSuccess,
+                ErrorCallback onError) const;
   // Re-sends the run's queue in one request, unless that is already under way.
   void SyncOfflineScores(int tournamentId, int scheduleId) const;
 

@@ -2,6 +2,7 @@
 #pragma once
 
 #include <cstdint>
+#include <string>
 #include <vector>
 
 #include "platform/storage/json.h"
@@ -11,9 +12,19 @@
 
 namespace brawnik::social {
 
-// The common block alone, without a "request_id". Its "tolvane_id" is the SDK's user id.
+// The common block alone, without a "request_id".
 struct GeneralTournamentRequest : BaseData {
-  GeneralTournamentRequest() { FillBaseDataForCurrentSession(); }
+  GeneralTournamentRequest() {
+    FillBaseDataForCurrentSession();
+    tolvaneId = user_id;
+  }
+
+  std::string tolvaneId;  // Written in place of the block's own "tolvane_id".
+
+  void MapJson(JsonMapper& json) {
+    BaseData::MapJson(json);
+    json("tolvane_id", tolvaneId);
+  }
 };
 
 struct BaseTournamentRequest : SocialBaseData {
@@ -33,7 +44,6 @@ struct BaseTournamentRequest : SocialBaseData {
 using TournamentRequest = BaseTournamentRequest;
 using TournamentListMatchesRequest = BaseTournamentRequest;
 using TournamentFinishRequest = BaseTournamentRequest;
-using TournamentRefreshRequest = BaseTournamentRequest;
 
 struct TournamentJoinRequest : BaseTournamentRequest {
   int SegmentId = 0;

@@ -38,6 +38,7 @@ struct MyTournamentResultsResponse {
 
 struct TournamentBoardResponse {
   TournamentBoard boardPlayers;
+  bool isStoredCopy = false;  // It stands in for an answer that did not come.
 
   void MapJson(JsonMapper& json) { json("board_players", boardPlayers); }
 };

@@ -47,6 +47,21 @@ TEST_F(Profile, OfAnEarlierStartServesWhenTheFetchFails) {
   EXPECT_EQ(Social::Instance().GetPlayer().badge, 4);
 }
 
+TEST_F(Profile, StartsOnceEvenWhenTheHostsCallbackThrows) {
+  runtime->OnFault.Clear();
+  runtime->OnFault.Connect(HearText("fault"));
+  Social::Instance().OnInitializeCallback = [hear = Hear("started")] {
+    hear();
+    throw std::runtime_error("oops");
+  };
+  Store::SetText(kProfileKey, R"({"social_id":"stored"})");
+  backend.Script("/player", {.status = 200, .times = 1});
+  for (const char* start : {"offline", "online"}) {
+    Social::Instance().Init({});
+    EXPECT_THAT(Heard(), ElementsAre("started", "fault: oops")) << start;
+  }
+}
+
 TEST_F(Profile, ThatIsDamagedOrHasNoIdMakesNoOfflineStart) {
   backend.GoDown();
   for (const char* stored : {R"({"player_name":"Ada","social_id":""})", "{"}) {

@@ -54,23 +54,29 @@ TEST_F(OfflineScores, AllArriveOnceThroughAnOutageAndARestart) {
   EXPECT_THAT(queuedAt - outageStart, AnyOf(0, 1));
 }
 
-TEST_F(OfflineScores, ShowOnTheStoredBoard) {
+TEST_F(OfflineScores, ShowOnceOnTheStoredBoard) {
   const auto tournament = StartAndJoin();
-  backend.GoDown();
-  for (const int score : {5, 7}) {
-    Score(score);
+  // Of the two requests that adding a score makes, neither fails, or one, or both.
+  const std::vector<std::string> cases[] = {
+      {}, {"/get_board"}, {"/tournament/score"}, {"/tournament/score", "/get_board"}};
+  for (const auto& failingPaths : cases) {
+    for (const std::string& path : failingPaths) backend.Script(path, {.status = 503});
+    Score(5);
     PumpUntilIdle();
+
+    backend.GoDown();
+    TournamentBoard board;
+    tournament->GetBoard([&](const TournamentBoard& rows) { board = rows; });
+    PumpUntilIdle();
+    EXPECT_THAT(board, ElementsAre(Field(&BoardPlayer::score, accepted))) << PrintToString(failingPaths);
+    backend.Recover();
   }
-  TournamentBoard board;
-  tournament->GetBoard([&](const TournamentBoard& rows) { board = rows; });
-  PumpUntilIdle();
-  EXPECT_THAT(board, ElementsAre(Field(&BoardPlayer::score, 12)));
 }
 
 TEST_F(OfflineScores, AreOnDiskBeforeTheyAreReportedAsAdded) {
   backend.GoDown();
   // A copy of the data folder is what a crash at that moment would leave.
-  const auto crash = [&](int) { std::filesystem::copy(scratch.File("data"), scratch.File("crashed")); };
+  const auto crash = [&](int, bool) { std::filesystem::copy(scratch.File("data"), scratch.File("crashed")); };
   TournamentRepository{}.AddScore(1, 10, 5, crash, HearText());
   PumpUntilIdle();
   runtime.emplace();
@@ -147,7 +153,7 @@ TEST_F(OfflineScores, AreNotQueuedBecauseACallbackThrew) {
   runtime->OnFault.Clear();
   runtime->OnFault.Connect(HearText("fault"));
   TournamentRepository{}.AddScore(
-      1, 10, 5, [](int) { throw std::runtime_error("oops"); }, HearText());
+      1, 10, 5, [](int, bool) { throw std::runtime_error("oops"); }, HearText());
   EXPECT_THAT(Heard(), ElementsAre("fault: oops"));
   EXPECT_THAT(Queued(), IsEmpty());
 }

@@ -92,6 +92,13 @@ TEST_F(Tournaments, ArePolledByOneLoopAndFasterNearAnEnd) {
   }
 }
 
+TEST_F(Tournaments, AnnounceAChangeThatASecondInitFinds) {
+  StartTournaments();
+  SetRun(2, 20);
+  TournamentManager::Init(Hear("ready again"));
+  EXPECT_THAT(Heard(), ElementsAre("updated", "ready again"));
+}
+
 TEST_F(Tournaments, CountDownOnTheBackendsClock) {
   EXPECT_EQ(TournamentManager::GetTournaments(), nullptr);
   EXPECT_THAT(log, Contains("<SocialTournament> TournamentManager is not initialized."));

@@ -1,32 +1,24 @@
 #include "social/core/inbox/inbox_api.h"
 
 #include "platform/runtime/runtime.h"
-#include "services/sdk/tolvane_log.h"
+#include "social/core/failure_policy.h"
 
 namespace brawnik::social {
 namespace {
 
-template <class StartRequest>
-auto LoggingFailure(const std::string& context, StartRequest start) {
-  try {
-    return start();
-  } catch (const std::exception& error) {
-    TolvaneLog::LogError("InboxApi", context + error.what());
-    throw;
-  }
-}
+constexpr TaggedLog kLog{"InboxApi"};
 
 }  // namespace
 
 InboxApi& InboxApi::Instance() { return Service<InboxApi>(); }
 
 Task<std::optional<InboxResponse>> InboxApi::GetInboxAsync() const {
-  return LoggingFailure("Error getting inbox: ", [&] { return inboxOps_.GetInboxAsync(GetInboxRequest{}); });
+  return Starting(kLog, "Error getting inbox: ", [&] { return inboxOps_.GetInboxAsync(GetInboxRequest{}); });
 }
 
 Task<> InboxApi::MarkAsReadAsync(int inboxItemId) const {
-  return LoggingFailure("Error marking as read: ",
-                        [&] { return inboxOps_.MarkAsReadAsync(MarkAsReadRequest{inboxItemId}); });
+  return Starting(kLog,
+                  "Error marking as read: ", [&] { return inboxOps_.MarkAsReadAsync(MarkAsReadRequest{inboxItemId}); });
 }
 
 }  // namespace brawnik::social
