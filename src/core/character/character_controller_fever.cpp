@@ -39,8 +39,8 @@ void CharacterController::CountTapForFever() {
 }
 
 void CharacterController::UpdateFever() {
-  // A fever that a boost started runs out at any level.
   if (!isPlayer || !GameManager::instance->inIdle) return;
+  // A fever that a boost started runs out at any level.
   if (!FeverStarted && GameManager::Level() < FeverStartAfterLevel) return;
 
   const bool drains = SDKManager::instance->PauseInterstitialJobs.empty();

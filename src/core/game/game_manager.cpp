@@ -67,15 +67,14 @@ void GameManager::OnCreate() {
 
 void GameManager::LoadCharacter() {
   PlayerInfo profile;
-  CharacterLoaded = LoadRecord("PlayerInfo", profile);
-  if (CharacterLoaded) Log::Info(Store::GetText("PlayerInfo"));
+  const bool hasProfile = LoadRecord("PlayerInfo", profile);
+  if (hasProfile) Log::Info(Store::GetText("PlayerInfo"));
 
   CharacterController& player = CharacterPrefab.Make(Scene::Root());
   player.Object().PlaceAt(*CurrentMap->SpawnPoint);
-  // The creator, when it is switched off, stores the profile at once.
-  const bool hasProfile = CharacterLoaded;
   playerCharacter = player.LoadPlayer(profile, true, nullptr);
   if (hasProfile) {
+    CharacterLoaded = true;
     UIManager::instance->IngameCanvas->SetEnabled(true);
   } else {
     Start(CharacterCreator());

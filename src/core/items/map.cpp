@@ -79,8 +79,7 @@ void Map::LoadRemote() {
 }
 
 void Map::LoadMapSave() {
-  if (Store::Has(kOldWeightKey)) ConvertOldWeightSave();
-  if (!ItemGroup.SellectedItem) {
+  if (!ConvertOldWeightSave()) {
     MapRecord saved;
     const bool loaded = LoadStoredText(MapName + "_Save", [&](const std::string& text) {
       ReadJson(text, saved);
@@ -103,9 +102,13 @@ void Map::Restore(const MapRecord& saved) {
   ItemGroup.SellectAsIn(saved.ItemGroup);
 }
 
-void Map::ConvertOldWeightSave() {
+bool Map::ConvertOldWeightSave() {
+  if (!Store::Has(kOldWeightKey)) return false;
   Log::Info(kConverting);
   const brawnik::ItemGroup saved = brawnik::ItemGroup::ReadSave(kOldWeightKey);
+  Store::Delete(kOldWeightKey);
+  if (saved.items.empty()) return false;
+
   for (const auto& savedItem : saved.items) {
     if (Unlockable* const item = ItemGroup.Find(savedItem->Id)) item->SetUnlocked(savedItem->Unlocked());
   }
@@ -115,7 +118,7 @@ void Map::ConvertOldWeightSave() {
   const auto last =
       std::find_if(ItemGroup.items.rbegin(), ItemGroup.items.rend(), [](const auto& item) { return item->Unlocked(); });
   std::for_each(last, ItemGroup.items.rend(), [](const auto& item) { item->SetUnlocked(true); });
-  Store::Delete(kOldWeightKey);
+  return true;
 }
 
 void Map::ConvertOldOfferSave() {

@@ -55,7 +55,8 @@ class Map : public Component, public MapRecord {
 
  private:
   void LoadRemote();
-  void ConvertOldWeightSave();
+  // False when there is no old save, or it is damaged.
+  bool ConvertOldWeightSave();
   void ConvertOldOfferSave();
   void Restore(const MapRecord& saved);
   void MarkOffered(int offerNumber, bool offered);

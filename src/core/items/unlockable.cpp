@@ -10,8 +10,6 @@
 
 namespace brawnik {
 
-using Result = SDKManager::RewardedResult::Result;
-
 double Unlockable::GetCost() const { return Cost * GameManager::instance->ItemCostMultiplier; }
 
 bool Unlockable::IsAffordable() const { return GetCost() <= GameManager::instance->TotalCurrency(); }
@@ -25,8 +23,8 @@ void Unlockable::SetUnlocked(bool value) {
 
 void Unlockable::BuyObject(bool rewarded, const std::string& from) {
   if (!rewarded) return BuyForMoney(from);
-  RequestAd([self = shared_from_this(), from](Result result) {
-    if (result == Result::Success) self->CountWatchedAd(from);
+  RequestAd([self = shared_from_this(), from](AdResult result) {
+    if (result == AdResult::Success) self->CountWatchedAd(from);
   });
 }
 
@@ -35,9 +33,9 @@ void Unlockable::BuyObject(bool rewarded, const std::string& from, RewardHandler
     if (IsAffordable()) GameManager::instance->ReportMoney(GetCost(), -GetCost(), from);
     return BuyForMoney(from);
   }
-  RequestAd([self = shared_from_this(), from, onReward](Result result) {
+  RequestAd([self = shared_from_this(), from, onReward](AdResult result) {
     if (onReward) onReward(result);
-    if (result != Result::Success || !self->CountWatchedAd(from)) return;
+    if (result != AdResult::Success || !self->CountWatchedAd(from)) return;
     Tolvane::Event("rw_" + self->ConnectedGroup->ItemGroupName + "Unlock_Success", GameManager::Level());
   });
 }
@@ -51,7 +49,7 @@ void Unlockable::BuyForMoney(const std::string& from) {
 }
 
 void Unlockable::RequestAd(RewardHandler onResult) {
-  SDKManager::instance->RequestRewardedAd(Id, std::move(onResult), BriskoRewardedAd::RewardedAdCategory::Upgrade);
+  SDKManager::instance->RequestRewardedAd(Id, std::move(onResult), RewardedAdCategory::Upgrade);
 }
 
 bool Unlockable::CountWatchedAd(const std::string& from) {

@@ -27,7 +27,8 @@ void Ribbon::OnFrame() {
   if (point) Object().SetPosition({*point, 0});
 
   // In a battle and in paint mode the muscle is not the player's own.
-  if (!GameManager::instance->inIdle || GameManager::Player().Muscle() <= static_cast<float>(Height)) return;
+  if (UIManager::instance->inBattlePanel || GameManager::instance->inPaint) return;
+  if (GameManager::Player().Muscle() <= static_cast<float>(Height)) return;
   UIManager::instance->GiftScreen->ShowGift(connectedGiftBox);
   Object().Hide();
 }

@@ -28,7 +28,7 @@ void RopeTuning::MapJson(JsonMapper& json) {
 }
 
 void Rope::OnCreate() {
-  line_ = Object().Get<ui::Ribbon>();
+  LineRenderer = Object().Get<ui::Ribbon>();
   ContactFilter = {.layerMask = LayerMask};
   for (int i = 0; i < TotalNodes; ++i) {
     RopeNode& node = NodeTemplate.Make(Object());
@@ -37,17 +37,17 @@ void Rope::OnCreate() {
     node.PreviousPosition = node.Object().LocalPosition();
     RopeNodes.emplace_back(node);
   }
-  line_->points.resize(RopeNodes.size());
+  LineRenderer->points.resize(RopeNodes.size());
 }
 
 void Rope::OnFrame() {
   const std::optional<Vec2> place = ScreenPointAbovePlayer(RibbonHeight);
   if (place) Object().SetPosition({*place, 0});
   isRenderingRibbon = place && IsOnScreen();
-  line_->opacity = isRenderingRibbon ? 1 : 0;
+  LineRenderer->opacity = isRenderingRibbon ? 1 : 0;
   if (!isRenderingRibbon) return;
-  line_->width = RopeWidth;
-  for (std::size_t i = 0; i < RopeNodes.size(); ++i) line_->points[i] = RopeNodes[i]->Object().Position();
+  LineRenderer->width = RopeWidth;
+  for (std::size_t i = 0; i < RopeNodes.size(); ++i) LineRenderer->points[i] = RopeNodes[i]->Object().Position();
 }
 
 bool Rope::IsOnScreen() const {
@@ -56,7 +56,7 @@ bool Rope::IsOnScreen() const {
   // What hangs from the nodes is no larger than the gap between them.
   const Vec3 low = Object().ToWorld(chain.min - NodeDistance), high = Object().ToWorld(chain.max + NodeDistance);
   const Vec2 screen = Service<Display>().Size();
-  return high.x > 0 && high.y > 0 && low.x < screen.x && low.y < screen.y && line_->IsDisplayed();
+  return high.x > 0 && high.y > 0 && low.x < screen.x && low.y < screen.y && LineRenderer->IsDisplayed();
 }
 
 void Rope::OnFixedStep() {

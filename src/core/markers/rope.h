@@ -58,7 +58,7 @@ class Rope : public Component, public RopeTuning {
   std::optional<Vec3> PushedOut(const SceneObject& node, Vec3 direction, float distance);
   void KeepDistances();
 
-  Handle<ui::Ribbon> line_;
+  Handle<ui::Ribbon> LineRenderer;
   CastFilter ContactFilter;
   std::array<CircleHit, 10> RaycastHitBuffer;
 };

@@ -29,7 +29,11 @@ void Shop::ChangePage(const std::string& GroupName) {
     tile->Object().Show();
     if (tile->ConnectedItem->IsSellected()) equipped = tile.Get();
   }
-  equipped ? ScrollRect->ScrollTo(*equipped->Button) : ScrollRect->SetScroll(0);
+  if (equipped) {
+    ScrollRect->ScrollTo(*equipped->Button);
+  } else {
+    ScrollRect->SetScroll(0);
+  }
 }
 
 void Shop::SellectItem(const ShopItemUI& item) { DescriptionBox->SetItem(item.ConnectedItem.Get()); }

@@ -8,10 +8,14 @@
 
 namespace brawnik {
 
-void UpgradesOpenButton::OnFrame() {
-  const auto affordable = std::ranges::count_if(GameManager::Player().upgrades, [](const CharacterUpgrade& upgrade) {
+int UpgradesOpenButton::CountAffordableUpgrades() {
+  return static_cast<int>(std::ranges::count_if(GameManager::Player().upgrades, [](const CharacterUpgrade& upgrade) {
     return !upgrade.IsAtMaxLevel() && upgrade.Cost() <= GameManager::instance->TotalCurrency();
-  });
+  }));
+}
+
+void UpgradesOpenButton::OnFrame() {
+  const int affordable = CountAffordableUpgrades();
   Notifier->SetShown(affordable > 0);
   NotifierText->text = std::to_string(affordable);
 }

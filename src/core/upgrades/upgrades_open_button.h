@@ -11,6 +11,8 @@ class Text;
 // The button of the upgrades page. Its badge counts the upgrades that the player can afford.
 class UpgradesOpenButton : public ShopOpenCloseButton {
  public:
+  static int CountAffordableUpgrades();
+
   Handle<SceneObject> Notifier;
   Handle<ui::Text> NotifierText;
 

@@ -19,6 +19,8 @@ void GiantAIController::OnShown() {
   player_->OnBicepAnimFinished.Connect(*this, [this] { OnCheckPlayerMuscle(); });
   myCharacterController->OnBicepAnimFinished.Connect(*this, [this] { OnCheckGiantMuscleCheck(); });
   GameManager::OnPlayerSoldMuscle.Connect(*this, [this] { ResetGiantMuscle(); });
+  // A battle and paint mode hide the giants, which ends their routines.
+  if (_myGiantData) Start(GiantSpeech());
 }
 
 void GiantAIController::OnHidden() {
@@ -70,16 +72,13 @@ void GiantAIController::OnCheckGiantMuscleCheck() {
   myCharacterController->canGainMuscle = myCharacterController->Muscle() < _myGiantData->maxMuscleValue;
 }
 
-// A second sale restarts the wait, so that the giant drops back only once.
+// A second sale restarts the wait, so that the giant drops back only once. It does so even if it is hidden by then.
 void GiantAIController::ResetGiantMuscle() {
   pendingReset_.Stop();
-  pendingReset_ = Start(ResetAfterDelay());
-}
-
-Routine GiantAIController::ResetAfterDelay() {
-  co_await Seconds(kResetDelay);
-  myCharacterController->SetMuscle(_myGiantData->startMuscle);
-  myCharacterController->canGainMuscle = true;
+  pendingReset_ = After(kResetDelay, [this] {
+    myCharacterController->SetMuscle(_myGiantData->startMuscle);
+    myCharacterController->canGainMuscle = true;
+  });
 }
 
 }  // namespace brawnik

@@ -23,7 +23,6 @@ class GiantAIController : public Component {
  private:
   void OnShown() override;
   void OnHidden() override;
-  Routine ResetAfterDelay();
 
   Handle<CharacterController> myCharacterController, player_;
   GiantAIData* _myGiantData = nullptr;

@@ -48,7 +48,7 @@ void GiantManager::SpawnGiants(GiantAIData& data, Vec3 position, Quat rotation) 
   Store::SetInt(data.AppearedKey(), 1);
   if (firstAppearance) {
     data.giantInfo.playerName = DrawFrom(_fakeUserNameList, data.giantInfo.playerName);
-    data.countryFlagSprite = GetRandomCountryFlag();
+    if (!m_CountryFlagList.empty()) data.countryFlagSprite = GetRandomCountryFlag();
   }
 
   CharacterController& giant = giantPrefab.Make(Object());

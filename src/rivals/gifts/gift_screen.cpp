@@ -26,8 +26,11 @@ void GiftScreen::ShowGift(std::shared_ptr<GiftBox> giftBox) {
   if (_isGiftScreenOpened) return _giftBoxOrderList.push_back(std::move(giftBox));
 
   GiantManager& giants = *GiantManager::Instance;
-  if (_openedGiftBoxCounter < std::ssize(giants.allGiantCharacterControllerList))
+  if (_openedGiftBoxCounter < std::ssize(giants.allGiantCharacterControllerList)) {
     giants.PassGiant(_openedGiftBoxCounter);
+  } else {
+    giants.m_GiantNameText->text.clear();  // or the last giant would be announced with every further gift
+  }
   _isGiftScreenOpened = true;
   _firstItemImagePos = m_ItemImage->Object().LocalPosition();
   _firstItemScale = m_ItemImage->Object().LocalScale();
@@ -75,7 +78,10 @@ void GiftScreen::OnRewarded() {
   Report("special_gift_offer_accepted");
   const auto onResult = [this, item = connectedUnlockable](AdResult result) {
     const bool onOffer = _isGiftScreenOpened && !closing_ && item == connectedUnlockable;
-    if (result != AdResult::Success) return onOffer ? ScheduleNoThanks() : void();
+    if (result != AdResult::Success) {
+      if (onOffer) ScheduleNoThanks();
+      return;
+    }
     item->ConnectedGroup->SellectItem(*item, false);
     if (onOffer) Close(true);
     Report("special_gift_offer_rw_success");

@@ -7,6 +7,7 @@
 #include "platform/storage/records.h"
 #include "platform/ui/canvas.h"
 #include "rivals/giants/giant_manager.h"
+#include "rivals/name_list.h"
 #include "rivals/powerups/powerup.h"
 #include "rivals/powerups/powerup_button.h"
 #include "rivals/powerups/powerup_manager.h"
@@ -27,6 +28,7 @@ constexpr char kHistoryKey[] = "VersusMatchStats";
 
 void VersusMatch::SetUp() {
   if (std::exchange(started, true)) return;
+  FakeUsernames = SplitNames(fakeUsernames);
   hardPlayerPerXLevel = RemoteConfig::GetInt("HardPlayerPerXLevel", 3);
   RematchPowerup->Status.Connect(*this, [this](bool granted) { RematchPowerupStatus(granted); });
   if (!Store::GetText(kHistoryKey).empty()) LoadRecord(kHistoryKey, history_);
@@ -53,7 +55,7 @@ void VersusMatch::ShowVersusMatch() {
 
   FitRing(0);
   player.Object().PlaceAt(*SpawnPointPlayer);
-  player.IdleClickEnabled = false;
+  hub.SetIdleLifting(false);
   player.BorrowMuscle(1);
   player.GrowAtOnce();
   player.RestoreHands();
@@ -109,7 +111,7 @@ void VersusMatch::CloseVersusMatch() {
 
   CharacterController& player = GameManager::Player();
   player.ReturnMuscle(std::exchange(TotalGainedMuscle, 0));
-  player.IdleClickEnabled = true;
+  hub.SetIdleLifting(true);
   player.Object().PlaceAt(*game.CurrentMap->SpawnPoint);
   player.RestoreHands();
   player.animator->Fire("Idle");

@@ -33,7 +33,7 @@ class VersusMatch : public Component {
   void Rematch();
   void RematchPowerupStatus(bool granted);
 
-  // Matchmaking (versus_match_opponent.cpp). Each adds an opponent to the history.
+  // Matchmaking (versus_match_opponent.cpp). Each adds an opponent to the history and puts it in the ring.
   VersusMatchEnemyStat& GetEasyEnemy() { return AddEnemy(Difficulty::Easy, -1); }
   VersusMatchEnemyStat& GetMediumEnemy() { return AddEnemy(Difficulty::Medium, 0); }
   VersusMatchEnemyStat& GetHardEnemy() { return AddEnemy(Difficulty::Hard, 1); }
@@ -63,7 +63,7 @@ class VersusMatch : public Component {
 
   Color AdvantageColor, MediumColor, DisadvantageColor;
   std::vector<Color> EnemyColors;
-  std::vector<std::string> FakeUsernames;
+  std::string fakeUsernames;  // one a line
 
   int hardPlayerPerXLevel = 3;
   int easyPlayerMissClickChance = 60;  // in percent
@@ -95,8 +95,10 @@ class VersusMatch : public Component {
   void EndBattle();
   void Win();
   void Lose();
+  void SetWinButtonsInteractable(bool interactable);
   void ShowOutcome(CharacterController& winner, CharacterController& loser);
 
+  std::vector<std::string> FakeUsernames;
   PastEnemtStats history_;
   VersusMatchEnemyStat* currentEnemyStat = nullptr;  // the last of the history, while there is an opponent
   std::vector<Handle<Powerup>> ActivePowerups;       // the rematch's boost, paused until the first tap

@@ -7,6 +7,7 @@
 #include "platform/device/touch_input.h"
 #include "platform/runtime/callback.h"
 #include "platform/runtime/runtime.h"
+#include "rivals/offers/rewarded_button.h"
 #include "rivals/powerups/powerup_button.h"
 #include "rivals/powerups/powerup_manager.h"
 #include "rivals/versus/versus_match.h"
@@ -45,10 +46,11 @@ Routine VersusMatch::LiftBattle() {
   currentEnemyStat->played = true;
   GameManager::instance->blockClicks = false;
 
-  while (!Service<TouchInput>().PointerPressed()) {
+  // A quick press of Fight begins and ends within this frame, and is not the first tap.
+  do {
     KeepBothWeak();
     co_await NextFrame();
-  }
+  } while (!Service<TouchInput>().PointerPressed());
   BeginFight();
 
   while (timer > 0) {
@@ -126,7 +128,11 @@ void VersusMatch::EndBattle() {
   for (const Handle<ui::Text>& text : GainingTexts) text->text = KiloFormatter::numStr(TotalGainedMuscle);
 
   currentEnemyStat->winByPlayer = playerMuscle > Enemy()->Muscle();
-  currentEnemyStat->winByPlayer ? Win() : Lose();
+  if (currentEnemyStat->winByPlayer) {
+    Win();
+  } else {
+    Lose();
+  }
   SaveVersusMatchStats();
 }
 
@@ -159,10 +165,14 @@ void VersusMatch::ShowOutcome(CharacterController& winner, CharacterController& 
   winconfetti.Make(winner.Object());
 }
 
+void VersusMatch::SetWinButtonsInteractable(bool interactable) {
+  WinMultiplierButton->button->interactable = winReturnHomeButton->interactable = interactable;
+}
+
 void VersusMatch::MultiplyWinMuscle() {
-  winReturnHomeButton->interactable = false;
+  SetWinButtonsInteractable(false);
   const auto onResult = [this](AdResult result) {
-    winReturnHomeButton->interactable = true;
+    SetWinButtonsInteractable(true);
     if (result != AdResult::Success || !WinScreen->IsVisible()) return;
     TotalGainedMuscle *= 2;
     for (const Handle<ui::Text>& text : GainingTexts) {

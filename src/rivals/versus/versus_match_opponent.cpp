@@ -35,9 +35,9 @@ Routine VersusMatch::Matchmaking() {
     MatchingSilhouette->Show();
     co_await Seconds(Random::Range(1.f, 3.f));
     const Difficulty difficulty = history_.NextDifficulty(hardPlayerPerXLevel);
-    SpawnEnemy(difficulty == Difficulty::Hard     ? GetHardEnemy()
-               : difficulty == Difficulty::Medium ? GetMediumEnemy()
-                                                  : GetEasyEnemy());
+    currentEnemyStat = difficulty == Difficulty::Hard     ? &GetHardEnemy()
+                       : difficulty == Difficulty::Medium ? &GetMediumEnemy()
+                                                          : &GetEasyEnemy();
     MatchingSilhouette->Hide();
   }
   Enemy()->Object().PlaceAt(*SpawnPointEnemy);
@@ -61,7 +61,8 @@ VersusMatchEnemyStat& VersusMatch::AddEnemy(Difficulty difficulty, int objectsAh
   enemies.push_back({.matchID = static_cast<int>(enemies.size()),
                      .difficulty = difficulty,
                      .HoldingObject = objects.items[position]->Id});
-  return *(currentEnemyStat = &enemies.back());
+  SpawnEnemy(enemies.back());
+  return enemies.back();
 }
 
 void VersusMatch::SpawnEnemy(VersusMatchEnemyStat& stat) {

@@ -8,7 +8,6 @@
 #include "platform/storage/assets.h"
 #include "platform/ui/stack.h"
 #include "platform/ui/world_canvas.h"
-#include "rivals/name_list.h"
 #include "rivals/versus/battle_button.h"
 #include "rivals/versus/versus_match.h"
 #include "scenes/effects.h"
@@ -88,7 +87,7 @@ void BuildVersus(SceneObject& root, const Hud& hud, GameManager& game) {
   SceneObject& object = root.AddChild("Versus");
   object.Hide();
   VersusMatch& match = object.Add<VersusMatch>();
-  match.FakeUsernames = SplitNames(ReadAsset("data/player_names.txt"));
+  match.fakeUsernames = ReadAsset("data/player_names.txt");
   match.winconfetti = effects::Confetti();
   match.AdvantageColor = kGreen;
   match.MediumColor = kGold;

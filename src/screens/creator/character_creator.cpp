@@ -13,7 +13,8 @@ namespace brawnik {
 
 void CharacterCreator::Show() {
   const bool characterCreationEnabled = RemoteConfig::GetBool("Character Creation Enabled", true);
-  characterCreationEnabled ? Object().Show() : StoreProfile("");
+  if (!characterCreationEnabled) return StoreProfile("");
+  Object().Show();
 }
 
 void CharacterCreator::ChangeGender(int gender) {

@@ -66,6 +66,11 @@ void UIManager::SetShowingPopup(SceneObject* popup) {
   showingPopup = popup;
 }
 
+void UIManager::SetIdleLifting(bool enabled) {
+  bool& idleLifting = showingPopup ? PrevioslyIdleLiftActive : GameManager::Player().IdleClickEnabled;
+  idleLifting = enabled;
+}
+
 void UIManager::SellButton() { GameManager::instance->SellMuscles(1); }
 
 void UIManager::PrivacyButtonFunction() { Tolvane::ShowSettingsView(); }

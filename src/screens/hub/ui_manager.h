@@ -40,6 +40,8 @@ class UIManager : public Component {
   // The popup on the screen, or null. While there is one the player does not lift unasked, and other popups wait.
   SceneObject* ShowingPopup() const { return showingPopup.Get(); }
   void SetShowingPopup(SceneObject* popup);
+  // Switches the player's idle lifting; while the slot is filled, for when it is emptied.
+  void SetIdleLifting(bool enabled);
 
   // The buttons' actions.
   void SellButton();

@@ -30,7 +30,6 @@ class SavedSkinsPage : public Component {
 
  private:
   void OnShown() override { ChangePage(CurrentPage); }
-  void OnFirstFrame() override { ChangePage(0); }
   void OnFrame() override;
 };
 

@@ -30,10 +30,11 @@ void SkinUIItem::OnFrame() {
   BackgroundImage->color = worn ? SellectedColor : UnSellectedColor;
   BackgroundImage->shadow.color = BackgroundImage->color.Shaded(0.75f).WithAlpha(1);
 
-  const bool listed = std::ranges::count(PaintManager::Instance->SavedSkins, connectedSkin) > 0;
+  const auto& skins = PaintManager::Instance->SavedSkins;
+  const bool listed = std::ranges::count(skins, connectedSkin) > 0;
   BackgroundImage->interactable = listed;
   BackgroundImage->opacity = listed ? 1 : 0.35f;
-  RemoveButton->SetShown(listed && !connectedSkin->isLocal);
+  RemoveButton->SetShown(listed && connectedSkin != skins.front());
 }
 
 void SkinUIItem::SellectSkin() {

@@ -32,8 +32,14 @@ TextureRef GradientUtil::GradientToTexture(const Gradient& gradient) {
 
 Gradient GradientUtil::Lerp(const Gradient& a, const Gradient& b, float t, bool noAlpha, bool noColor) {
   std::vector<float> times;
-  if (!noColor) CollectTimes(a.colorKeys, times), CollectTimes(b.colorKeys, times);
-  if (!noAlpha) CollectTimes(a.alphaKeys, times), CollectTimes(b.alphaKeys, times);
+  if (!noColor) {
+    CollectTimes(a.colorKeys, times);
+    CollectTimes(b.colorKeys, times);
+  }
+  if (!noAlpha) {
+    CollectTimes(a.alphaKeys, times);
+    CollectTimes(b.alphaKeys, times);
+  }
   return LerpAt(times, a, b, t);
 }
 

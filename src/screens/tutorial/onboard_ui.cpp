@@ -9,6 +9,7 @@
 #include "core/shop/buy_button.h"
 #include "core/shop/next_item_ui.h"
 #include "core/upgrades/upgrade.h"
+#include "core/upgrades/upgrades_open_button.h"
 #include "core/upgrades/upgrades_page.h"
 #include "platform/animation/tween.h"
 #include "platform/runtime/runtime.h"
@@ -22,12 +23,6 @@ namespace {
 constexpr float kMoveSeconds = 0.5f;
 
 double Money() { return GameManager::instance->TotalCurrency(); }
-
-bool CanAffordAnUpgrade() {
-  return std::ranges::any_of(GameManager::Player().upgrades, [](const CharacterUpgrade& upgrade) {
-    return !upgrade.IsAtMaxLevel() && upgrade.Cost() <= Money();
-  });
-}
 
 }  // namespace
 
@@ -64,19 +59,22 @@ Routine OnboardUI::RemindTouch() {
 Routine OnboardUI::TeachFirstPurchase() {
   const UIManager& hub = *UIManager::instance;
   const Unlockable* const second = GameManager::instance->CurrentMap->ItemGroup.At(1);
-  if (second && !second->Unlocked()) {
-    const double cost = second->GetCost();
-    Finger->Show();
-    Park();
-    co_await Until([&] { return Money() + GameManager::Player().Muscle() > cost - 1; });
-    if (Money() < cost) {
-      MoveFingerTo(hub.SellButtonUI->Object());
-      co_await Seconds(kMoveSeconds);
-      co_await Until([&] { return Money() > cost - 1 || second->Unlocked(); });
-    }
-    MoveFingerTo(hub.nextItemUI->BuyButton->Object());
-    co_await Until([second] { return second->Unlocked(); });
+  const double cost = second ? second->GetCost() : 0;
+  Finger->Show();
+  Park();
+  co_await NextFrame();  // by when the HUD has put an object on its next-item panel
+  co_await Until([&] { return Money() + GameManager::Player().Muscle() > cost - 1; });
+
+  // The lesson ends with the next purchase, even one made while the finger is still on its way to the sell button.
+  const Handle<LiftObjectData> goal = hub.nextItemUI->liftObject;
+  const auto bought = [&goal] { return !goal || goal->Unlocked(); };
+  if (Money() < cost) {
+    MoveFingerTo(hub.SellButtonUI->Object());
+    co_await Seconds(kMoveSeconds);
+    co_await Until([&] { return Money() > cost - 1 || bought(); });
   }
+  MoveFingerTo(hub.nextItemUI->BuyButton->Object());
+  co_await Until(bought);
   Finger->Hide();
   FirstStart = true;
   Store::SetInt("FirstStart", 1);
@@ -100,7 +98,7 @@ Routine OnboardUI::TeachUpgrade() {
     Finger->Hide();
     co_return;
   }
-  if (!CanAffordAnUpgrade()) {
+  if (UpgradesOpenButton::CountAffordableUpgrades() == 0) {
     Finger->Hide();
     co_return;
   }

@@ -5,8 +5,6 @@
 
 namespace brawnik {
 
-class Upgrade;
-
 // The pointing finger. On a first run it teaches tapping, selling and buying, later the first upgrade, and it reminds
 // a player who has stopped lifting. Its routine runs on the game manager, so hiding this object only hides the finger.
 class OnboardUI : public Component {

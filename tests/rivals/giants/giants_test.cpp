@@ -66,6 +66,22 @@ TEST(Giants, ThoseBelowTheBestMuscleArePassedWhenTheyFirstAppear) {
   EXPECT_EQ(Giant(2).speechBubbleObject->LocalScale().x, 1);
 }
 
+TEST(Giants, StillDropBackAndSpeakAfterBeingHidden) {
+  for (const auto& [enter, leave] : {std::pair{"Battle", "LeaveBattle"}, std::pair{"Paint", "PaintClose"}}) {
+    Playtest game{WithGiants()};
+    game.Run(1);
+    const float start = Giant(0).Muscle();
+    Giant(0).SetMuscle(2 * start);
+    game.Press("Sell");
+    game.Press(enter);
+    game.Run(3);
+    game.Press(leave);
+    game.Run(1);
+    EXPECT_EQ(Giant(0).Muscle(), start) << enter;
+    EXPECT_EQ(Giant(0).speechBubbleObject->LocalScale().x, 1) << enter;
+  }
+}
+
 TEST(Gifts, TwoDueAtOnceOpenInTurn) {
   Playtest game{WithGifts()};
   game.Run(3);

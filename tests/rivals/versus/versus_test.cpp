@@ -4,6 +4,7 @@
 #include "rivals/powerups/kinds/fever_powerup.h"
 #include "rivals/powerups/powerup_manager.h"
 #include "rivals/versus/versus_match.h"
+#include "screens/hub/ui_manager.h"
 #include "support/playtest/ads.h"
 #include "support/playtest/playtest.h"
 
@@ -162,6 +163,21 @@ TEST(Versus, AnOpponentLeftBeforeTheFightWaits) {
   game.Press("Battle");
   EXPECT_TRUE(game.CanPress("Fight"));
   EXPECT_EQ(game.Game().VersusMatch->Enemy(), enemy);
+}
+
+TEST(Versus, APopupThatComesOrGoesMeanwhileDoesNotUpsetIdleLifting) {
+  Playtest game{Fighter()};
+  UIManager& hub = *UIManager::instance;
+  SceneObject* const popup = &game.Find("GiftScreen");
+  hub.SetShowingPopup(popup);
+  EnterRing(game);
+  hub.SetShowingPopup(nullptr);
+  EXPECT_FALSE(game.Player().IdleClickEnabled);
+
+  hub.SetShowingPopup(popup);
+  game.Press("LeaveBattle");
+  hub.SetShowingPopup(nullptr);
+  ExpectBackAtPlay(game);
 }
 
 TEST(Versus, SteadyTappingBeatsAnEasyOpponentButNotAHardOne) {
