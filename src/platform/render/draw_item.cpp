@@ -9,15 +9,22 @@
 namespace brawnik {
 namespace {
 
+// Apparent sizes below which a view is not worth a draw call. Decals and shadows go first.
+constexpr float kLeastSize = 0.003f, kLeastBlendedSize = 0.02f;
+// In focus distances. What stands that far back shows its distant mesh however large it is.
+constexpr float kBackgroundFrom = 1.4f;
+
 std::optional<DrawItem> VisibleItem(const MeshView& view, const Viewpoint& viewpoint) {
   const Bounds bounds = view.RoughBounds();
   const float radius = glm::length(bounds.Size()) / 2;
   if (!(radius > 0) || view.material.tint.a <= 0 || !viewpoint.Sees(bounds)) return std::nullopt;
+  const float size = viewpoint.ApparentSize(bounds.Center(), radius);
+  if (size < (view.material.blend == Material::Blend::Opaque ? kLeastSize : kLeastBlendedSize)) return std::nullopt;
   DrawItem item = ItemOf(view);
   item.distance = glm::distance(viewpoint.Position(), bounds.Center());
-  if (view.distantMesh && viewpoint.ApparentSize(bounds.Center(), radius) < view.distantBelow) {
-    item.mesh = view.distantMesh;
-  }
+  item.apparentSize = size;
+  const bool inBackground = item.distance > kBackgroundFrom * viewpoint.FocusDistance();
+  if (view.distantMesh && (inBackground || size < view.distantBelow)) item.mesh = view.distantMesh;
   return item;
 }
 

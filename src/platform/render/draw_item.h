@@ -18,6 +18,7 @@ struct DrawItem {
   Mat4 toWorld{1};
   std::vector<Mat4> bones;  // into the world; when there are none, toWorld stands for every bone
   std::array<float, Mesh::kMaxShapes> shapeWeights{};
+  float apparentSize = 1;
   float distance = 0;  // from the eye, for the order of drawing
 };
 

@@ -68,6 +68,11 @@ std::vector<const DrawItem*> Those(const std::vector<DrawItem>& items, bool blen
 
 }  // namespace
 
+void MeshPass::BeginFrame() {
+  specks_.DropOrphans();
+  meshes_.DropOrphans();
+}
+
 void MeshPass::DrawSolid(const std::vector<DrawItem>& items, const Viewpoint& viewpoint, const Color& haze) {
   auto solid = Those(items, false);
   std::ranges::stable_sort(solid, {},
@@ -90,7 +95,7 @@ void MeshPass::DrawInOrder(const std::vector<const DrawItem*>& items, const View
 
 void MeshPass::Draw(const DrawItem& item, const Viewpoint& viewpoint, const Color& haze) {
   const Material& material = item.material;
-  const GlMesh& mesh = meshes_.Of(item.mesh);
+  const GlMesh& mesh = meshes_.Of(IsBlended(material) ? item.mesh : specks_.Of(item.mesh).Choose(item.mesh, item.apparentSize));
   if (material.texture) gpu_.BindTexture(material.texture);
 
   const GlProgram& program =

@@ -6,6 +6,7 @@
 #include "platform/render/gl_mesh.h"
 #include "platform/render/gl_program.h"
 #include "platform/render/gpu.h"
+#include "platform/render/speck_meshes.h"
 
 namespace brawnik {
 
@@ -14,7 +15,7 @@ class MeshPass {
  public:
   explicit MeshPass(Gpu& gpu) : gpu_(gpu) {}
 
-  void BeginFrame() { meshes_.DropOrphans(); }
+  void BeginFrame();
 
   // The ground, then what is opaque from near to far.
   void DrawSolid(const std::vector<DrawItem>& items, const Viewpoint& viewpoint, const Color& haze);
@@ -33,6 +34,7 @@ class MeshPass {
 
   Gpu& gpu_;
   GpuCopies<Mesh, GlMesh> meshes_;
+  GpuCopies<Mesh, SpeckMeshes> specks_;
   std::map<Switches, GlProgram> programs_;
 };
 

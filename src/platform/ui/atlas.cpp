@@ -10,10 +10,14 @@
 namespace brawnik::ui {
 namespace {
 
-constexpr int kPageSize = 2048;
+constexpr int kPageSize = 1536;
+// Larger pictures get textures of their own. They would soon fill the first page, and once the glyphs are spread over
+// two pages, every other letter is a draw call.
+constexpr int kLargestOnPage = 256;
+constexpr double kLargeSpritesKeptSeconds = 5;
 constexpr int kCornerRadius = 64;
 // Close enough together that no sprite is shrunk so far that it needs mipmaps.
-constexpr std::array kSpriteSizes{32, 48, 64, 96, 128, 192, 256, 384, 512, 768, 1024};
+constexpr std::array kSpriteSizes{32, 48, 64, 96, 128, 192, 256, 384, 512, 768};
 
 Texture DrawCorner() {
   Texture corner(kCornerRadius + 1, kCornerRadius + 1);
@@ -67,6 +71,7 @@ const Atlas::Region& Atlas::Sprite(const std::string& name, float pixels) {
     BleedIntoClearPixels(picture);
     sprite->second = Pack(picture);
   }
+  if (size > kLargestOnPage) largeSpritesDrawn_[{name, size}] = Clock::RealTime();
   return sprite->second;
 }
 
@@ -83,10 +88,17 @@ void Atlas::PrepareNextGlyph() {
   if (nextGlyph_ <= '~') GlyphOf(nextGlyph_++);
 }
 
+void Atlas::DropIdleSprites() {
+  std::erase_if(largeSpritesDrawn_, [this](const auto& entry) {
+    const auto& [sprite, lastDrawn] = entry;
+    return Clock::RealTime() - lastDrawn > kLargeSpritesKeptSeconds && sprites_[sprite.first].erase(sprite.second);
+  });
+}
+
 Atlas::Region Atlas::Pack(const Texture& picture) {
   if (picture.Area().Empty()) return {};
   const Vec2 pixels(picture.Width(), picture.Height());
-  if (std::max(pixels.x, pixels.y) > kPageSize / 2)
+  if (std::max(pixels.x, pixels.y) > kLargestOnPage)
     return {std::make_shared<Texture>(picture), {{0, 1}, {1, 0}}, pixels};
 
   const Texture bordered = WithBorder(picture);

@@ -36,6 +36,8 @@ class Atlas {
   // A glyph takes milliseconds to draw. Called once a frame, this has all of ASCII ready by the end of the loading
   // screen, so that no later screen stalls on its new letters.
   void PrepareNextGlyph();
+  // Frees the sprites too large for a page that have not been drawn for a while, such as the loading screen's.
+  void DropIdleSprites();
 
  private:
   struct Shelf {
@@ -50,6 +52,7 @@ class Atlas {
   Region corner_;
   char32_t nextGlyph_ = '!';
   std::unordered_map<std::string, std::map<int, Region>> sprites_;
+  std::map<std::pair<std::string, int>, double> largeSpritesDrawn_;
   std::unordered_map<char32_t, Glyph> glyphs_;
 };
 

@@ -65,6 +65,7 @@ void Painter::BeginFrame(Vec2 screen) {
   screen_ = screen;
   Clear();
   atlas_.PrepareNextGlyph();
+  atlas_.DropIdleSprites();
 }
 
 void Painter::Clear() {
