@@ -13,8 +13,9 @@ void Lift(Playtest& game) {
 }
 
 const Shot kStart{"play_start", {ReturningPlayer().Undisturbed(), Lift}};
-const Shot kStrong{"play_strong", {ReturningPlayer().Undisturbed().AtLevel(12).WithMuscle(6000).WithMoney(4200), Lift}};
-const Shot kGiant{"play_giant", {ReturningPlayer().Undisturbed().AtLevel(80).WithMuscle(9e10f).WithMoney(3e10), Lift}};
+const Shot kStrong{"play_strong",
+                   {ReturningPlayer().Undisturbed().AtLevel(25).WithMuscle(9e5f).WithMoney(4.2e5), Lift}};
+const Shot kGiant{"play_giant", {ReturningPlayer().Undisturbed().AtLevel(80).WithMuscle(6e11f).WithMoney(3e10), Lift}};
 
 const Shot kFever{"fever", {ReturningPlayer().Undisturbed().AtLevel(6).WithMuscle(300), [](Playtest& game) {
                               while (!game.Player().FeverStarted && Clock::GameTime() < 120) game.TapFor(0.5, 6);
