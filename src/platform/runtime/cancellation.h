@@ -16,7 +16,6 @@ class CancelToken {
   CancelToken() = default;
 
   bool IsCancelled() const;
-  void ThrowIfCancelled() const;
 
   // Calls back on cancellation; at once if it has happened. Unsubscribe when the operation is over.
   Subscription Subscribe(std::function<void()> callback) const;
@@ -31,13 +30,13 @@ class CancelToken {
 class CancelSource {
  public:
   CancelSource();
-  // Is cancelled also when one of these is.
-  explicit CancelSource(const CancelToken& parent, const CancelToken& otherParent = {});
+  // Is cancelled also when `parent` is.
+  explicit CancelSource(const CancelToken& parent);
 
   const CancelToken& Token() const { return token_; }
   bool IsCancelled() const { return token_.IsCancelled(); }
   void Cancel() const;
-  // A time-out, in real seconds.
+  // A time-out, in seconds of game time. The count ends when the source and its tokens are gone.
   void CancelAfter(double seconds) const;
 
  private:
@@ -62,8 +61,7 @@ Task<T> WithCancellation(Task<T> task, CancelToken token) {
   return first.GetTask();
 }
 
-// Waits real seconds, or for a condition; both fail with Cancelled when the token is.
+// Waits seconds of game time, or fails with Cancelled as soon as the token is.
 Task<> Delay(double seconds, CancelToken token = {});
-Task<> WaitUntil(std::function<bool()> condition, CancelToken token = {});
 
 }  // namespace brawnik

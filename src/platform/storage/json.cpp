@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <charconv>
+#include <vector>
 
 #include <fmt/format.h>
 #include <nlohmann/json.hpp>
@@ -14,10 +15,14 @@ namespace {
 using Node = nlohmann::ordered_json;
 
 // Copying and printing a document recurse, so hostile nesting would overflow the stack.
-constexpr int kDeepestNesting = 64;
+constexpr std::size_t kDeepestNesting = 64;
+// The parser compares each key with those before it in its object, so a million keys in one would take an hour.
+// This allows one object of 14,000 members, or any number of ordinary ones.
+constexpr std::size_t kMostKeyComparisons = 100'000'000;
 
-void CheckNesting(std::string_view text) {
-  int depth = 0;
+void CheckShape(std::string_view text) {
+  std::vector<std::size_t> keysAtLevel;
+  std::size_t comparisons = 0;
   bool inText = false;
   for (std::size_t i = 0; i < text.size(); ++i) {
     const char c = text[i];
@@ -25,10 +30,16 @@ void CheckNesting(std::string_view text) {
       inText = !inText;
     } else if (inText) {
       if (c == '\\') ++i;
-    } else if (c == ']' || c == '}') {
-      --depth;
-    } else if ((c == '[' || c == '{') && ++depth > kDeepestNesting) {
-      throw JsonError(fmt::format("nested deeper than {} levels", kDeepestNesting));
+    } else if (c == '[' || c == '{') {
+      keysAtLevel.push_back(0);
+      if (keysAtLevel.size() > kDeepestNesting) {
+        throw JsonError(fmt::format("nested deeper than {} levels", kDeepestNesting));
+      }
+    } else if ((c == ']' || c == '}') && !keysAtLevel.empty()) {
+      keysAtLevel.pop_back();
+    } else if (c == ':' && !keysAtLevel.empty()) {
+      comparisons += keysAtLevel.back()++;
+      if (comparisons > kMostKeyComparisons) throw JsonError("an object has too many members");
     }
   }
 }
@@ -42,7 +53,7 @@ std::string Explain(const Node::exception& error) {
 
 Node Parse(std::string_view text) {
   if (Trimmed(text).empty()) return nullptr;
-  CheckNesting(text);
+  CheckShape(text);
   try {
     return Node::parse(text);
   } catch (const Node::exception& error) {

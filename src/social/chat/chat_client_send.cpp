@@ -2,7 +2,6 @@
 
 #include "platform/net/guid.h"
 #include "social/chat/chat_client.h"
-#include "social/chat/time_limit.h"
 
 namespace brawnik::social {
 namespace {
@@ -26,7 +25,8 @@ class AckWaiter : public Tracked {
   }
 
   Task<AckPayloadWrapper> WaitAsync(CancelToken token) {
-    const TimeLimit limit(kAcknowledgmentSeconds, token);
+    const CancelSource limit(token);
+    limit.CancelAfter(kAcknowledgmentSeconds);
     try {
       const AckPayloadWrapper ack = co_await WithCancellation(arrived_.GetTask(), limit.Token());
       log_.Info("Successfully received ack for message ID: " + sent_.Id);

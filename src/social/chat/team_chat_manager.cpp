@@ -21,7 +21,7 @@ TeamChatManager::TeamChatManager(const TeamChats& chats, ChatClient& client)
     HandleConnectionStatusChanged(status.IsConnected);
   });
   client.ErrorOccurred.Connect(
-      *this, [this](ChatClient&, const ErrorEventArgs& error) { ReportError(error.Title, error.Message); });
+      *this, [this](ChatClient&, const ErrorEventArgs& error) { OnError(error.Title, error.Message); });
   ListenToChannel(client);
   TolvaneChat::OnConnectionStatusChanged().Connect(
       *this, [this](bool isConnected) { HandleTolvaneChatConnectionStatus(isConnected); });

@@ -66,6 +66,7 @@ class TeamChatManager : public Tracked {
   bool IsConnected() const;
   // Reports the error when it is not.
   bool CheckConnected();
+  // For use inside the host's tasks, which a handler that throws must not fail.
   void ReportError(const std::string& title, const std::string& message) { OnError.RaiseGuarded(title, message); }
 
   // team_chat_manager_send.cpp

@@ -4,7 +4,6 @@
 #include "services/sdk/utils.h"
 #include "social/chat/team_chat_manager.h"
 #include "social/chat/team_chats.h"
-#include "social/chat/time_limit.h"
 #include "social/chat/tolvane_chat.h"
 #include "social/team/team_manager.h"
 
@@ -57,7 +56,8 @@ Task<Page> TeamChatManager::LoadHistory(HistoryRequestPayload request, CancelTok
 
   Page page;
   try {
-    const TimeLimit limit(kHistorySeconds, token);
+    const CancelSource limit(token);
+    limit.CancelAfter(kHistorySeconds);
     const HistoryDeliveredPayload history = co_await WithCancellation(listener.delivery.GetTask(), limit.Token());
     page = ConvertPage(history);
   } catch (const Cancelled&) {

@@ -26,7 +26,7 @@ void TeamChatManager::ListenToChannel(ChatClient& client) {
   listen(client.MessageDeleted,
          "Error handling message deleted: ", [this](const auto& args) { HandleMessageDeleted(args.DeletionInfo); });
   client.RequestDenied.Connect(*this, [this](ChatClient&, const RequestDeniedEventArgs& args) {
-    if (args.ChannelId == channelId_) ReportError("Request Denied", args.DenialInfo.Reason);
+    if (args.ChannelId == channelId_) OnError("Request Denied", args.DenialInfo.Reason);
   });
 }
 

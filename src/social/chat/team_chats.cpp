@@ -1,5 +1,7 @@
 #include "social/chat/team_chats.h"
 
+#include <utility>
+
 #include "social/chat/tolvane_chat.h"
 #include "social/core/failure_policy.h"
 #include "social/team/team_manager.h"
@@ -17,13 +19,14 @@ Task<Handle<TeamChatManager>> TeamChats::GetCurrentAsync() {
 
 Task<Handle<TeamChatManager>> TeamChats::LookUp() {
   if (!TolvaneChat::IsInitialized()) co_await TolvaneChat::ConnectAsync();
-  teamId_ = co_await TeamManager::GetMyTeamId();
+  const std::string teamId = co_await TeamManager::GetMyTeamId();
+  // A player who left and came back has to announce the channel anew.
+  if (std::exchange(teamId_, teamId) != teamId) instance_ = nullptr;
   if (teamId_.empty()) {
     TeamChatManager::kLog.Info("Player is not in a team");
     co_return nullptr;
   }
-  const bool reusable = instance_ && instance_->channelId_ == ChannelId() && instance_->isInitialized_;
-  if (!reusable) instance_ = co_await GetTeamChatAsync();
+  if (!instance_ || !instance_->isInitialized_) instance_ = co_await GetTeamChatAsync();
   co_return instance_;
 }
 

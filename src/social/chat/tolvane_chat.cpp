@@ -8,7 +8,6 @@
 #include "social/chat/chat_socket_transport.h"
 #include "social/chat/chat_text.h"
 #include "social/chat/jwt_helper.h"
-#include "social/chat/time_limit.h"
 #include "social/core/exceptions.h"
 #include "social/core/generic_response_ops.h"
 #include "social/core/social.h"
@@ -134,7 +133,8 @@ Task<bool> TolvaneChat::ConnectAsPlayer() {
 }
 
 Task<bool> TolvaneChat::ConnectWithinLimit(std::string url, std::string authToken) {
-  const TimeLimit limit(kConnectSeconds, connection_.Token());
+  const CancelSource limit(connection_.Token());
+  limit.CancelAfter(kConnectSeconds);
   try {
     co_await WithCancellation(ConnectInternalAsync(url, authToken), limit.Token());
     if (IsOpen()) {
@@ -143,10 +143,10 @@ Task<bool> TolvaneChat::ConnectWithinLimit(std::string url, std::string authToke
     }
     kLog.Error(fmt::format("ConnectAsync: ConnectInternalAsync completed but state is {}.", NameOf(ConnectionState())));
   } catch (const Cancelled&) {
-    if (limit.RanOut()) {
-      kLog.Error("ConnectAsync: Connection attempt timed out.");
-    } else if (connection_.IsCancelled()) {
+    if (connection_.IsCancelled()) {
       kLog.Info("ConnectAsync: Connection attempt cancelled by system/caller.");
+    } else if (limit.IsCancelled()) {
+      kLog.Error("ConnectAsync: Connection attempt timed out.");
     } else {
       kLog.Failure("ConnectAsync: Connection attempt cancelled: ");
     }

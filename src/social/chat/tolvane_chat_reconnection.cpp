@@ -5,11 +5,6 @@
 #include "social/chat/tolvane_chat.h"
 
 namespace brawnik::social {
-namespace {
-
-Task<> GameTimePassing(int milliseconds) { co_await Seconds(milliseconds / 1000.0); }
-
-}  // namespace
 
 void TolvaneChat::HandleStatus(const ConnectionStatusEventArgs& status) {
   kLog.Info(fmt::format(
@@ -66,7 +61,7 @@ Task<bool> TolvaneChat::AttemptReconnection(CancelToken token) {
   const int delayMs = std::min(ReconnectionBaseDelayMs << (attempt - 1), ReconnectionMaxDelayMs);
   kLog.Info(fmt::format("Reconnection attempt {}/{}. Waiting {}ms.", attempt, MaxReconnectionAttempts, delayMs));
   try {
-    co_await WithCancellation(GameTimePassing(delayMs), token);
+    co_await Delay(delayMs / 1000.0, token);
   } catch (const Cancelled&) {
     kLog.Info("Reconnection delay task was cancelled.");
     co_return false;

@@ -41,7 +41,7 @@ TeamAnswer TeamApi::GetTeamAsync(const std::string& teamId) const {
 TeamAnswer TeamApi::CreateTeamAsync(const std::string& name, const std::string& description, int capacity,
                                     int requiredLevel, int teamType, int badge) const {
   return Starting(kLog, "Error creating team: ", [&] {
-    return teamOps_.CreateTeamAsync(Details(name, description, capacity, requiredLevel, teamType, badge));
+    return teamOps_.CreateTeamAsync({Details(name, description, capacity, requiredLevel, teamType, badge)});
   });
 }
 
@@ -57,7 +57,7 @@ TeamAnswer TeamApi::LeaveTeamAsync() const {
 TeamAnswer TeamApi::UpdateTeamAsync(const std::string& name, int capacity, int requiredLevel, int teamType,
                                     const std::string& description, int badge) const {
   return Starting(kLog, "Error: ", [&] {
-    return teamOps_.UpdateTeamAsync(Details(name, description, capacity, requiredLevel, teamType, badge));
+    return teamOps_.UpdateTeamAsync({Details(name, description, capacity, requiredLevel, teamType, badge)});
   });
 }
 

@@ -19,7 +19,7 @@ void TeamIdRequest::MapJson(JsonMapper& json) {
   json("team_id", TeamId);
 }
 
-void TeamDetailsRequest::MapJson(JsonMapper& json) {
+void CreateTeamRequest::MapJson(JsonMapper& json) {
   SocialBaseData::MapJson(json);
   json("badge", Badge);
   json("capacity", Capacity);
@@ -27,6 +27,16 @@ void TeamDetailsRequest::MapJson(JsonMapper& json) {
   json("required_level", RequiredLevel);
   json("team_type", TeamType);
   json("description", Description);
+}
+
+void UpdateTeamRequest::MapJson(JsonMapper& json) {
+  SocialBaseData::MapJson(json);
+  json("badge", Badge);
+  json("capacity", Capacity);
+  json("description", Description);
+  json("name", Name);
+  json("required_level", RequiredLevel);
+  json("team_type", TeamType);
 }
 
 void TargetPlayerRequest::MapJson(JsonMapper& json) {

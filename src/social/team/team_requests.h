@@ -28,6 +28,7 @@ struct TeamIdRequest : SocialBaseData {
   void MapJson(JsonMapper& json);
 };
 
+// Creating and updating send the same members, each in its own order.
 struct TeamDetailsRequest : SocialBaseData {
   int Badge = 0;
   int Capacity = 0;
@@ -35,7 +36,13 @@ struct TeamDetailsRequest : SocialBaseData {
   int RequiredLevel = 0;
   int TeamType = 0;
   std::string Description;
+};
 
+struct CreateTeamRequest : TeamDetailsRequest {
+  void MapJson(JsonMapper& json);
+};
+
+struct UpdateTeamRequest : TeamDetailsRequest {
   void MapJson(JsonMapper& json);
 };
 
@@ -56,8 +63,6 @@ struct IncrementStatRequest : SocialBaseData {
 
 using GetTeamRequest = TeamIdRequest;
 using JoinTeamRequest = TeamIdRequest;
-using CreateTeamRequest = TeamDetailsRequest;
-using UpdateTeamRequest = TeamDetailsRequest;
 using PromoteMemberRequest = TargetPlayerRequest;
 using DemoteMemberRequest = TargetPlayerRequest;
 using KickMemberRequest = TargetPlayerRequest;

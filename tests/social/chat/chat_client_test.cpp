@@ -72,6 +72,7 @@ TEST_F(ChatClientTest, BadInputIsLoggedAndOnlyAnUnreadableEnvelopeIsAnError) {
       {created + "7}", unreadable},
       {created + "{\"id\": \"\xc3\x28\"}}", unreadable},
       {created + Repeated(R"({"a":)", 100'000) + "1" + Repeated("}", 100'001), unreadable},
+      {"{" + Repeated(R"("a":1,)", 100'000) + R"("a":1})", unreadable},
   };
   client.MessageCreated.Connect([](ChatClient&, const auto&) { ADD_FAILURE() << "a message was made of it"; });
   for (const auto& [bytes, line] : cases) {

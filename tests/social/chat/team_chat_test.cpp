@@ -106,9 +106,14 @@ TEST_F(TeamChatTest, CallersShareOneManagerUntilThePlayersTeamChanges) {
   EXPECT_FALSE(Current());
   EXPECT_FALSE(Current());
 
-  backend.Call("add_team", {{"team_id", "theirs"}, {"roles", {{kMe, 1}}}});
+  SetRole(kMe, 1);
   EXPECT_NE(Current(), second);
-  EXPECT_EQ(EnvelopesAtServer(2)[1]["channel"], "team_theirs");
+  EXPECT_EQ(EnvelopesAtServer(2)[1]["channel"], kChannel);
+
+  SetRole(kMe, nullptr);
+  backend.Call("add_team", {{"team_id", "theirs"}, {"roles", {{kMe, 1}}}});
+  EXPECT_TRUE(Current());
+  EXPECT_EQ(EnvelopesAtServer(3)[2]["channel"], "team_theirs");
 }
 
 TEST_F(TeamChatTest, ATextIsSentAcknowledgedAndEchoed) {
