@@ -57,8 +57,8 @@ Image& BuildPlaceholderBanner(Parent strip) {
   return banner;
 }
 
-Widget& BuildBannerStrip(SceneObject& root, SDKManager& manager) {
-  Canvas& canvas = MakeCanvas(root, "BannerCanvas", sort_order::kBanner);
+Widget& BuildBannerStrip(SDKManager& manager) {
+  Canvas& canvas = MakeCanvas(manager, "BannerCanvas", sort_order::kBanner);
   Image& strip = kit::Box(canvas, "BannerArea", Band(kBottom, 0, 0), kInk, 0);
   canvas.Object().Add<BannerCanvas>().whiteArea = strip;
   manager.BannerCanvas = canvas.Object();
@@ -74,8 +74,8 @@ SceneObject& BuildAdBreakMarker(SceneObject& button) {
   return marker.Object();
 }
 
-void BuildAdBreakSigns(SceneObject& root, SDKManager& manager) {
-  Canvas& canvas = MakeCanvas(root, "AdBreakCanvas", sort_order::kHud);
+void BuildAdBreakSigns(SDKManager& manager) {
+  Canvas& canvas = MakeCanvas(manager, "AdBreakCanvas", sort_order::kHud);
   Image& counter = kit::Box(canvas, "AdBreakCounter", At(kTopLeft, {96, -160}, {160, 62}), kInk.WithAlpha(0.72f), 20);
   counter.Hide();
   kit::Label(counter, "Title", Band(kTop, -19, 30, 8), "AD BREAK", 22);
@@ -86,12 +86,13 @@ void BuildAdBreakSigns(SceneObject& root, SDKManager& manager) {
 
 }  // namespace
 
+// The canvases lie under the manager, so that they outlive the scene with it.
 SDKManager& BuildAds(SceneObject& root) {
   PlaceholderAds* const placeholder = PlaceholderAds::UseUnlessReplaced();
   auto& manager = root.AddChild("AdManager").Add<SDKManager>();
-  Widget& strip = BuildBannerStrip(root, manager);
-  BuildAdBreakSigns(root, manager);
-  Canvas& canvas = MakeCanvas(root, "AdCanvas", sort_order::kAds);
+  Widget& strip = BuildBannerStrip(manager);
+  BuildAdBreakSigns(manager);
+  Canvas& canvas = MakeCanvas(manager, "AdCanvas", sort_order::kAds);
   manager.AdBreakMessage =
       BuildNotice(canvas, "AdBreakMessage", {0, 200}, "AD BREAK", "Time to catch your breath").Object();
   if (!placeholder) return manager;

@@ -49,7 +49,7 @@ TEST_F(ExampleHost, SaysHelloInTheChatOfThePlayersTeam) {
   settings.productionChatHost = chat.Host();
   EXPECT_THAT(RunHost().output, EndsWith("No team\n"));
 
-  const std::string me = "social-" + backend.Received("/player").back().body["user_id"].get<std::string>();
+  const std::string me = "social-";  // without a publisher host no user id is assigned
   backend.Call("add_team", {{"team_id", "ours"}, {"roles", {{me, 1}}}});
   const auto [exitCode, output] = RunHost();
   EXPECT_EQ(exitCode, 0);

@@ -7,6 +7,7 @@
 #include "core/shop/buy_button.h"
 #include "platform/animation/tween.h"
 #include "platform/device/haptics.h"
+#include "platform/runtime/callback.h"
 #include "rivals/offers/rewarded_button.h"
 #include "screens/format/decimal_text.h"
 #include "screens/format/kilo_formatter.h"
@@ -45,11 +46,7 @@ void Upgrade::UpgradeNow(bool isRewarded) {
   SetButtonsInteractable(false);
   if (isRewarded) {
     SDKManager::instance->RequestRewardedAd(
-        UpgradeName,
-        [row = Handle<Upgrade>{this}](AdResult result) {
-          if (row) row->ResultCallback(result);
-        },
-        RewardedAdCategory::Upgrade);
+        UpgradeName, WhileAlive(*this, std::bind_front(&Upgrade::ResultCallback, this)), RewardedAdCategory::Upgrade);
   } else if (IsAffordable()) {
     BuyForMoney();
   }

@@ -4,6 +4,7 @@
 
 #include "core/game/game_manager.h"
 #include "platform/animation/tween.h"
+#include "platform/runtime/callback.h"
 #include "platform/runtime/log.h"
 #include "platform/storage/store.h"
 #include "platform/ui/button.h"
@@ -83,7 +84,7 @@ void MultipliedSell::OnClick() {
     grabbing_ = false;
     if (result == AdResult::Success) Sell(multiplier);
   };
-  SDKManager::instance->RequestRewardedAd(Label(), onResult, RewardedAdCategory::Income);
+  SDKManager::instance->RequestRewardedAd(Label(), WhileAlive(*this, onResult), RewardedAdCategory::Income);
 }
 
 void MultipliedSell::Sell(int multiplier) {

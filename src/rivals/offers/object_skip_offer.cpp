@@ -2,6 +2,7 @@
 
 #include "core/items/item_group.h"
 #include "core/items/item_kinds.h"
+#include "platform/runtime/callback.h"
 #include "screens/format/kilo_formatter.h"
 #include "screens/hub/ui_manager.h"
 #include "screens/services/atlas_manager.h"
@@ -37,11 +38,12 @@ void ObjectSkipOffer::OnShown() {
 // The offered object grants itself, after this handler has run.
 void ObjectSkipOffer::GrabOffer() {
   if (!BeginGrab()) return;
-  OfferLiftObject->BuyObject(true, "OneTimeOffer", [this](AdResult result) {
+  const auto onResult = [this](AdResult result) {
     if (result != AdResult::Success) return EndGrab();
     if (middleLiftObject) UnlockMiddleObject();
     Object().Hide();
-  });
+  };
+  OfferLiftObject->BuyObject(true, "OneTimeOffer", WhileAlive(*this, onResult));
 }
 
 void ObjectSkipOffer::UnlockMiddleObject() {

@@ -6,6 +6,7 @@
 #include "platform/animation/tween.h"
 #include "platform/device/display.h"
 #include "platform/device/haptics.h"
+#include "platform/runtime/callback.h"
 #include "platform/runtime/runtime.h"
 #include "platform/storage/store.h"
 #include "screens/format/kilo_formatter.h"
@@ -62,7 +63,7 @@ void OfflineMuscleUI::Grab2X() {
     claimMuscle = multipliedMuscle;
     Pay();
   };
-  SDKManager::instance->RequestRewardedAd(kScreenName, onResult, RewardedAdCategory::Booster);
+  SDKManager::instance->RequestRewardedAd(kScreenName, WhileAlive(*this, onResult), RewardedAdCategory::Booster);
 }
 
 void OfflineMuscleUI::Pay() {

@@ -1,6 +1,7 @@
 #include "rivals/powerups/powerup_button.h"
 
 #include "platform/animation/tween.h"
+#include "platform/runtime/callback.h"
 #include "platform/runtime/log.h"
 #include "rivals/powerups/powerup.h"
 #include "rivals/powerups/powerup_manager.h"
@@ -61,9 +62,9 @@ void PowerupButton::Run() {
 void PowerupButton::ShowRewarded() {
   canInteract = false;
   if (ConnectedPowerup->freeUsedAmount > 0) return Status(true);
-  SDKManager::instance->RequestRewardedAd(
-      ConnectedPowerup->powerupName + "_SideButton", [this](AdResult result) { Status(result == AdResult::Success); },
-      RewardedAdCategory::Booster);
+  const auto onResult = [this](AdResult result) { Status(result == AdResult::Success); };
+  SDKManager::instance->RequestRewardedAd(ConnectedPowerup->powerupName + "_SideButton", WhileAlive(*this, onResult),
+                                          RewardedAdCategory::Booster);
 }
 
 void PowerupButton::RewardedCallback(bool granted) {

@@ -1,5 +1,6 @@
 #include "rivals/powerups/powerup_offer.h"
 
+#include "platform/runtime/callback.h"
 #include "rivals/powerups/powerup_manager.h"
 #include "rivals/powerups/tint.h"
 #include "screens/hub/ui_manager.h"
@@ -43,7 +44,8 @@ void PowerupOffer::GrabOffer() {
     PowerupManager::instance->ActivatePowerup(powerup);
     Object().Hide();
   };
-  SDKManager::instance->RequestRewardedAd(powerup->powerupName + "_OfferPopup", onResult, RewardedAdCategory::Booster);
+  SDKManager::instance->RequestRewardedAd(powerup->powerupName + "_OfferPopup", WhileAlive(*this, onResult),
+                                          RewardedAdCategory::Booster);
 }
 
 }  // namespace brawnik

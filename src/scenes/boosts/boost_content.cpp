@@ -54,6 +54,9 @@ class BoostFile {
     std::vector<Authored<PowerupClass>> entries;
     json.Required("catalogue", entries);
     for (const auto& [entry, kind, color] : entries) {
+      if (entry->powerupName.empty() || entry->description.empty()) {
+        json.Fail("catalogue", "every entry needs a powerupName and a description");
+      }
       entry->powerup = Original(json, "catalogue", kind);
       entry->Visual = entry->VisualIcon = entry->powerup->Visual;
       entry->PowerupColor = color;

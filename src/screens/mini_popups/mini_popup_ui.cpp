@@ -2,6 +2,7 @@
 
 #include "platform/animation/tween.h"
 #include "platform/device/haptics.h"
+#include "platform/runtime/callback.h"
 #include "rivals/powerups/powerup.h"
 #include "rivals/powerups/powerup_manager.h"
 #include "rivals/powerups/tint.h"
@@ -55,7 +56,8 @@ void MiniPopupUI::OnGrab() {
     grabbing_ = false;
     if (result == AdResult::Success) Grant(popup);
   };
-  SDKManager::instance->RequestRewardedAd(ConnectedPopup->PopupID + "_MiniPopup", onResult, RewardedAdCategory::Other);
+  SDKManager::instance->RequestRewardedAd(ConnectedPopup->PopupID + "_MiniPopup", WhileAlive(*this, onResult),
+                                          RewardedAdCategory::Other);
 }
 
 void MiniPopupUI::Grant(const std::shared_ptr<MiniPopup>& popup) {

@@ -3,6 +3,7 @@
 #include "platform/animation/tween.h"
 #include "platform/net/guid.h"
 #include "platform/paint/paintable.h"
+#include "platform/runtime/callback.h"
 #include "platform/runtime/runtime.h"
 #include "platform/storage/records.h"
 #include "screens/paint/paint_manager.h"
@@ -33,10 +34,10 @@ void PaintManager::LoadSkins() {
 void PaintManager::SaveSkins() const { SaveRecord(kSkinsKey, SavedSkins); }
 
 void PaintManager::SavePaint() {
-  const auto onResult = [self = Handle<PaintManager>{this}](AdResult result) {
-    if (result == AdResult::Success && self && GameManager::instance->inPaint) self->KeepPaintingAsSkin();
+  const auto onResult = [this](AdResult result) {
+    if (result == AdResult::Success && GameManager::instance->inPaint) KeepPaintingAsSkin();
   };
-  SDKManager::instance->RequestRewardedAd("SavePaint", onResult, RewardedAdCategory::Cosmetic);
+  SDKManager::instance->RequestRewardedAd("SavePaint", WhileAlive(*this, onResult), RewardedAdCategory::Cosmetic);
 }
 
 void PaintManager::KeepPaintingAsSkin() {

@@ -50,7 +50,7 @@ void Paid(const AdUnit& unit, const std::string& network, double revenue) {
   AdImpressionData impression{
       .adNetwork = network, .instanceName = unit.id, .adUnit = kFormats[static_cast<int>(unit.kind)]};
   // Networks tell of an unknown price with a negative one.
-  if (revenue > 0 && std::isfinite(revenue)) impression.revenue = revenue;
+  if (revenue >= 0 && std::isfinite(revenue)) impression.revenue = revenue;
   LogRevenue(impression);
 }
 

@@ -5,6 +5,7 @@
 #include "core/game/game_manager.h"
 #include "platform/device/device_facts.h"
 #include "platform/device/display.h"
+#include "platform/runtime/callback.h"
 #include "platform/runtime/runtime.h"
 #include "platform/scene/single_instance.h"
 #include "platform/vendor/vendors.h"
@@ -35,9 +36,7 @@ void SDKManager::ConnectWrapper() {
   BKAdvertisementManager& wrapper = BKAdvertisementManager::Instance();
   wrapper.init(false);
   wrapper.OnBriskoAdsSdkInitializedEvent.Connect(*this, [this] { BriskoSDKInit(); });
-  wrapper.rewardedAdResultCallback = [self = Handle<SDKManager>{this}](BKRewardedAdResult result) {
-    if (self) self->RewardedAdResultCallback(result);
-  };
+  wrapper.rewardedAdResultCallback = WhileAlive(*this, std::bind_front(&SDKManager::RewardedAdResultCallback, this));
   wrapper.OnBriskoAdsInterstitialShownEvent.Connect(*this, [this] { ReportInterstitialShown(); });
   wrapper.OnBriskoAdsRewardedVideoShownEvent.Connect(*this, [this] { ReportRewardedShown(); });
   wrapper.OnBriskoAdsInterstitialDismissedEvent.Connect(*this, [this] { AdBreakMessage->Hide(); });

@@ -31,9 +31,10 @@ void SDKManager::ShowInterstitialIfDue(bool triggerEnabled) {
 
 void SDKManager::ShowInterstitialAd(InterstitialAdSource) {
   Log::Info("ShowInterstitialAd");
-  if (!isBriskoSDKInit || !isAdsEnabled) return;
+  // Without an ad there would be no dismissal to take the message down again.
+  if (!isBriskoSDKInit || !isAdsEnabled || !isInterstitialReady) return;
   if (AdBreakMode) AdBreakMessage->Show();
-  if (isInterstitialReady && !comingInterstitial_) comingInterstitial_ = Start(ShowInterstitialNextFrame());
+  if (!comingInterstitial_) comingInterstitial_ = Start(ShowInterstitialNextFrame());
 }
 
 Routine SDKManager::ShowInterstitialNextFrame() {

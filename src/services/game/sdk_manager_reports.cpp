@@ -19,9 +19,7 @@ constexpr const char* kInterstitialKey = "WatchedInterstitialAds";
 constexpr const char* kPlayTimeKey = "TotalTimeSpentInGame";
 constexpr float kPlayTimeStep = 5;
 
-void CountWatched(const char* key, std::initializer_list<int> milestones, const char* kind) {
-  const int count = Saturate<int>(Store::GetInt(key) + 1.0);
-  Store::SetInt(key, count);
+void ReportIfMilestone(int count, std::initializer_list<int> milestones, const char* kind) {
   if (std::ranges::count(milestones, count) > 0) {
     Service<Vendors>().socialNetwork->LogAppEvent(fmt::format("Watched {} {} Video", count, kind));
   }
@@ -58,12 +56,14 @@ void SDKManager::CountPlayTime() {
 
 void SDKManager::ReportInterstitialShown() {
   Tolvane::Event("interstitial_shown", Level());
-  CountWatched(kInterstitialKey, {3, 5, 7, 10}, "Fullscreen");
+  Store::SetInt(kInterstitialKey, Saturate<int>(WatchedInterstitialAds() + 1.0));
+  ReportIfMilestone(WatchedInterstitialAds(), {3, 5, 7, 10}, "Fullscreen");
 }
 
 void SDKManager::ReportRewardedShown() {
   Tolvane::Event("rewarded_shown", Level());
-  CountWatched(kRewardedKey, {1, 2, 3, 5}, "Rewarded");
+  Store::SetInt(kRewardedKey, Saturate<int>(WatchedRewardedAds() + 1.0));
+  ReportIfMilestone(WatchedRewardedAds(), {1, 2, 3, 5}, "Rewarded");
   Service<Vendors>().mobileAnalytics->LogEvent("Watched Rewarded", "Level", Level());
 }
 

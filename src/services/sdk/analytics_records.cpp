@@ -1,5 +1,8 @@
 #include "services/sdk/analytics_records.h"
 
+#include <algorithm>
+#include <array>
+
 #include <fmt/format.h>
 
 #include "platform/storage/json.h"
@@ -7,16 +10,16 @@
 namespace brawnik {
 namespace {
 
-// An unused slot has a null key, and the value that a `Slot` starts with.
+// The eight keys, then the eight values. An unused slot has a null key, and the value that a `Slot` starts with.
 template <class Slot, class T>
-void WriteSlots(JsonMapper& json, std::string_view typeName, const Params::Values<T>& values) {
-  for (std::size_t i = 0; i < Params::MaxParameterCount; ++i) {
-    std::optional<std::string> key;
-    Slot value{};
-    if (i < values.size()) std::tie(key, value) = values[i];
-    json(fmt::format("key_{}{}", typeName, i + 1), key);
-    json(fmt::format("value_{}{}", typeName, i + 1), value);
-  }
+void WriteSlots(JsonMapper& json, std::string_view typeName, const Params::Values<T>& parameters) {
+  std::array<std::optional<std::string>, Params::MaxParameterCount> keys;
+  std::array<Slot, Params::MaxParameterCount> values{};
+  for (std::size_t i = 0; i < std::min(parameters.size(), keys.size()); ++i)
+    std::tie(keys[i], values[i]) = parameters[i];
+
+  for (std::size_t i = 0; i < keys.size(); ++i) json(fmt::format("key_{}{}", typeName, i + 1), keys[i]);
+  for (std::size_t i = 0; i < values.size(); ++i) json(fmt::format("value_{}{}", typeName, i + 1), values[i]);
 }
 
 }  // namespace

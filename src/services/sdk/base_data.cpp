@@ -10,6 +10,11 @@
 #include "services/sdk/version.h"
 
 namespace brawnik {
+namespace {
+
+std::optional<std::string> IfKnown(const std::string& id) { return id.empty() ? std::nullopt : std::optional{id}; }
+
+}  // namespace
 
 void KeyValue::MapJson(JsonMapper& json) {
   json("key", key);
@@ -25,7 +30,7 @@ void BaseData::FillBaseData(std::int64_t sessionID) {
   os_version = device.operatingSystem;
   device_model = device.model;
   locale = device.locale;
-  lang = Utils::GetLanguageCode(locale);
+  lang = Utils::GetLanguageCode(device.locale);
 
   create_date = Utils::Timestamp();
   session_id = sessionID;
@@ -34,13 +39,13 @@ void BaseData::FillBaseData(std::int64_t sessionID) {
   user_tag = RemoteConfig::GetInstance().GetTag();
 
   TolvaneCore& core = *TolvaneCore::Instance;
-  idfa = core.idfa;
-  idfv = core.idfv;
+  idfa = IfKnown(core.idfa);
+  idfv = IfKnown(core.idfv);
   build_number = core.buildNumber;
   real_session_id = core.realSessionId;
   first_install_time = core.firstInstallTime;
   install_time = core.installTime;
-  user_id = tolvane_id = core.userId;
+  user_id = tolvane_id = IfKnown(core.userId);
   consent_status = core.consentStatus;
   order = core.eventOrder++;
   mirror_data = core.mirrorData;

@@ -17,7 +17,7 @@ struct KeyValue {
 };
 
 // The block of device, app, session and user facts that opens every request body. Fields are named as on the wire.
-// A derived body calls BaseData::MapJson first and then maps its own members.
+// An optional text is null until it is known. A derived body calls BaseData::MapJson first and then maps its own.
 struct BaseData {
   // Both need TolvaneCore::Instance, and take the next number of its `eventOrder`.
   void FillBaseData(std::int64_t sessionID);
@@ -26,18 +26,18 @@ struct BaseData {
   void MapJson(JsonMapper& json);
 
   std::string platform = "android";
-  std::string idfa;
-  std::string idfv;
-  std::string bundle;
-  std::string lang;
-  std::string app_version;
-  std::string build_number;
-  std::string device_cpu_arch;
-  std::string os_version;
-  std::string sdk_version;
-  std::string vorrel_version;
-  std::string device_model;
-  std::string user_tag;
+  std::optional<std::string> idfa;
+  std::optional<std::string> idfv;
+  std::optional<std::string> bundle;
+  std::optional<std::string> lang;
+  std::optional<std::string> app_version;
+  std::optional<std::string> build_number;
+  std::optional<std::string> device_cpu_arch;
+  std::optional<std::string> os_version;
+  std::optional<std::string> sdk_version;
+  std::optional<std::string> vorrel_version;
+  std::optional<std::string> device_model;
+  std::optional<std::string> user_tag;
   std::int64_t create_date = 0;
   std::int64_t session_id = 0;
   std::int64_t real_session_id = 0;
@@ -45,8 +45,8 @@ struct BaseData {
   std::int64_t first_install_time = 0;
   std::int64_t install_time = 0;
   std::string timezone_offset;
-  std::string user_id;
-  std::string tolvane_id;
+  std::optional<std::string> user_id;
+  std::optional<std::string> tolvane_id;
   std::string consent_status;
   int order = 0;
   std::vector<KeyValue> mirror_data;
@@ -56,7 +56,7 @@ struct BaseData {
   std::string adgroup_name;
   std::string creative_name;
   double ua_cost = 0;
-  std::string locale;
+  std::optional<std::string> locale;
 };
 
 struct SessionData : BaseData {

@@ -72,10 +72,7 @@ void BriskoEventUtils::CountInterstitial() {
 
 void BriskoEventUtils::CountRewarded() { Count(meta_key::kRewardeds, meta_key::kSessionRewardeds, kRewardeds); }
 
-void BriskoEventUtils::CountMinutePlayed() {
-  Count(KeyPlayTimeCounter, meta_key::kSessionMinutes, kPlayMinutes);
-  CheckDynamicEvents();
-}
+void BriskoEventUtils::CountMinutePlayed() { Count(KeyPlayTimeCounter, meta_key::kSessionMinutes, kPlayMinutes); }
 
 int BriskoEventUtils::MinutesPlayed() const { return Store::GetInt(KeyPlayTimeCounter); }
 

@@ -37,12 +37,11 @@ bool ToBool(const Value& value) {
   throw Malformed{};
 }
 
-// Null has no text, so it cannot be ordered.
 std::string ToText(const Value& value) {
   if (const auto* truth = std::get_if<bool>(&value)) return *truth ? "True" : "False";
   if (const auto* number = std::get_if<double>(&value)) return fmt::to_string(*number);
-  if (const auto* text = std::get_if<std::string>(&value)) return *text;
-  throw Malformed{};
+  const auto* text = std::get_if<std::string>(&value);
+  return text ? *text : "";
 }
 
 bool Apply(std::string_view sign, const Value& left, const Value& right) {

@@ -82,21 +82,21 @@ void OfferMetaData::MapJson(JsonMapper& json) {
   json("totalSessionCount", totalSessionCount);
   json("totalAdLTV", totalAdLTV);
   json("lastXLevelsFailCount", lastXLevelsFailCount);
+  json("offers", offers);
   json("sessionInterstitialCount", sessionInterstitialCount);
   json("sessionRewardedCount", sessionRewardedCount);
   json("sessionLevelCompleteCount", sessionLevelCompleteCount);
-  json("sessionLevelStartCount", sessionLevelStartCount);
   json("dailySessionCount", dailySessionCount);
   json("sessionAdLTV", sessionAdLTV);
-  json("totalPlaytime", totalPlaytime);
-  json("sessionPlaytime", sessionPlaytime);
+  json("sessionListOfOffers", sessionListOfOffers);
   json("sessionFailCount", sessionFailCount);
   json("sessionRecurringFailCount", sessionRecurringFailCount);
-  json("offers", offers);
-  json("sessionListOfOffers", sessionListOfOffers);
-  json("purchasedOffers", purchasedOffers);
+  json("sessionLevelStartCount", sessionLevelStartCount);
   json("firstOfferTimestamps", firstOfferTimestamps);
+  json("purchasedOffers", purchasedOffers);
   json("offerCounts", offerCounts);
+  json("totalPlaytime", totalPlaytime);
+  json("sessionPlaytime", sessionPlaytime);
 }
 
 }  // namespace brawnik

@@ -44,17 +44,19 @@ void ConfigResponse::MapJson(JsonMapper& json) {
 RemoteConfig& RemoteConfig::GetInstance() { return Service<RemoteConfig>(); }
 
 bool RemoteConfig::Init(std::string_view json) {
-  ConfigResponse response;
   try {
-    ReadJson(json, response);
+    Apply(FromJson<ConfigResponse>(json));
+    return true;
   } catch (const JsonError& error) {
     Log::Notice(fmt::format("The remote configuration is not used: {}", error.what()));
     return false;
   }
+}
+
+void RemoteConfig::Apply(const ConfigResponse& response) {
   GetInstance().SetTag(response.tag);
   const auto& [keys, values] = response.data;
   for (std::size_t i = 0; i < std::min(keys.size(), values.size()); ++i) Set(keys[i], values[i]);
-  return true;
 }
 
 void RemoteConfig::Set(std::string_view key, std::optional<std::string> value) {

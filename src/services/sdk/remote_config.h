@@ -34,6 +34,7 @@ class RemoteConfig {
 
   // Adds or overwrites the keys of a ConfigResponse. A malformed one is logged, changes nothing and gives false.
   static bool Init(std::string_view json);
+  static void Apply(const ConfigResponse& response);
   static void Set(std::string_view key, std::optional<std::string> value);
 
   static std::string Get(std::string_view key, std::string_view def = "");

@@ -21,12 +21,12 @@ constexpr float kEventsTimeout = 20;
 
 std::filesystem::path SavedConfigFile() { return Service<DataFolder>().File("remote_config.json"); }
 
-// Empty when there is none that parses.
-std::string ReadSavedConfig() {
+// Gives its text, which is empty when there is none that parses.
+std::string ApplySavedConfig() {
   try {
     if (!std::filesystem::exists(SavedConfigFile())) return "";
     const std::string text = ReadFile(SavedConfigFile());
-    FromJson<ConfigResponse>(text);
+    RemoteConfig::Apply(FromJson<ConfigResponse>(text));
     return text;
   } catch (const std::runtime_error& error) {
     Log::Notice(fmt::format("Could not parse saved config for logging: {}", error.what()));
@@ -49,8 +49,8 @@ TolvaneLogLevel ConfiguredLogLevel() {
 }  // namespace
 
 void TolvaneCore::LoadSavedConfig() {
-  const std::string text = localConfig_.empty() ? ReadSavedConfig() : localConfig_;
-  if (!text.empty() && !RemoteConfig::Init(text)) localConfig_.clear();
+  if (!localConfig_.empty() && !RemoteConfig::Init(localConfig_)) localConfig_.clear();
+  const std::string text = localConfig_.empty() ? ApplySavedConfig() : localConfig_;
   TolvaneLog::GetInstance(ConfiguredLogLevel());
   if (!text.empty()) TolvaneLog::Log("Init", "Remote Config From File --> " + text);
   userId = Store::GetText(kUserIdKey);

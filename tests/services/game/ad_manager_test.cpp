@@ -155,6 +155,18 @@ TEST(InterstitialAds, AnAdBreakWaitsForAMarkedButton) {
   EXPECT_EQ(Interstitials(), 1) << "a rewarded ad calls the break off";
 }
 
+TEST(InterstitialAds, NoBreakIsAnnouncedWithoutAnAdToShow) {
+  Scenario start =
+      WithInterstitials().WithRemote("AdBreakMode_IOS", "true").WithRemote("ShowIntersitialAfterSell", "true");
+  start.settings.device = DeviceKind::IPhone;
+  Playtest game{start};
+  AdNetwork().hasFill = [](const AdUnit&) { return false; };
+  game.Run(60);
+  game.Press("Sell");
+  game.Run(1);
+  EXPECT_FALSE(game.IsDisplayed("AdBreakMessage"));
+}
+
 TEST(AdLevels, TheBannerAndTheCountdownStartWithTheirLevel) {
   Playtest game{WithInterstitials(1).WithMoney(1000)};
   game.Run(60);

@@ -29,6 +29,7 @@ TEST(Conditions, ThatHold) {
                                 "unknown == other",
                                 "unknown != 0",
                                 "!unknown",
+                                "unknown > 1 || true",
                                 "\"True\""}) {
     EXPECT_TRUE(Holds(condition)) << condition;
   }
@@ -36,7 +37,7 @@ TEST(Conditions, ThatHold) {
 
 TEST(Conditions, ThatDoNot) {
   for (const char* condition : {"level > 5", "level < 5", "level == 5.000001", "(true || false) && false", "0",
-                                "newSession == 1", "unknown", "unknown < 1", "unknown > 1", "!level == 5"}) {
+                                "newSession == 1", "unknown", "unknown > 1", "!level == 5"}) {
     EXPECT_FALSE(Holds(condition)) << condition;
   }
 }

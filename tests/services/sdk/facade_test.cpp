@@ -1,6 +1,8 @@
 #include "platform/device/device_facts.h"
 #include "platform/device/store_review.h"
+#include "platform/storage/json.h"
 #include "platform/storage/store.h"
+#include "services/sdk/analytics_records.h"
 #include "services/sdk/brisko_ads_load.h"
 #include "services/sdk/brisko_event_utils.h"
 #include "services/sdk/live_ops_offer_manager.h"
@@ -71,6 +73,15 @@ TEST_F(Facade, ABagKeepsEightKeysOfATypeInTheirFirstOrder) {
   bag.Set("b", 2);
   EXPECT_EQ(bag.ToString(), "text: x, a: 1, b: 2, c: 1, d: 1, e: 1, f: 1, g: 1, h: 1, real: 0.5, customData: note");
   EXPECT_EQ(log, "You cannot set more than 8 int values for event parameters.\n");
+}
+
+TEST_F(Facade, AnEventListsTheKeysOfATypeBeforeItsValuesAndWhatIsUnknownAsNull) {
+  EventData event;
+  event.parameters.Set("n", 7);
+  const std::string text = ToJson(event);
+  EXPECT_THAT(text, HasSubstr(R"("value_string8":null,"key_int1":"n","key_int2":null,)"));
+  EXPECT_THAT(text, HasSubstr(R"("key_int8":null,"value_int1":7,"value_int2":0,)"));
+  EXPECT_THAT(text, HasSubstr(R"("timezone_offset":"","user_id":null,)"));
 }
 
 TEST_F(Facade, LevelsAreCountedForTheRunAndForGood) {

@@ -30,6 +30,7 @@ TEST_F(StartUp, TakesTheUserAndTheConfigurationAndNamesThemNextTime) {
   const auto requests = backend.Received("/v3/open");
   EXPECT_EQ(requests[0].body["user_tag"], "NOT_TAGGED");
   EXPECT_EQ(requests[1].body["user_tag"], "loopback");
+  EXPECT_EQ(requests[0].body["user_id"], nullptr);
   EXPECT_EQ(requests[1].body["user_id"], "user-1");
   EXPECT_EQ(requests[1].body["idfv"], requests[0].body["idfv"]);
 }
@@ -71,6 +72,8 @@ TEST_F(StartUp, ALocalConfigurationHoldsOverTheServersAndIsNotSaved) {
   settings.publisherHost = "";
   Open();
   EXPECT_EQ(RemoteConfig::GetInt("speed", 0), 2);
+  Open("{nonsense");
+  EXPECT_EQ(RemoteConfig::GetInt("speed", 0), 2) << "a malformed one leaves the saved one in force";
 
   WriteFile(scratch.File("data/remote_config.json"), "{");
   Open();
@@ -110,6 +113,8 @@ TEST_F(StartUp, DynamicEventsFollowThePlayerAndAUniqueOneComesOnce) {
   Tolvane::LevelStarted(5);
   EXPECT_THAT(tokens(), ElementsAre("launch", "payer"));
   runtime->Run(61);
+  EXPECT_THAT(tokens(), ElementsAre("launch", "payer")) << "time alone sets off no check";
+  LtvManager::GetInstance().UpdateRevenue(0);
   EXPECT_THAT(tokens(), ElementsAre("launch", "payer", "minute"));
 
   Open();

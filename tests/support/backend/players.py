@@ -19,7 +19,7 @@ class Players:
 
     def of(self, request):
         """The profile of the user who sent `request`."""
-        return self.add(f"social-{request['user_id']}")
+        return self.add(f"social-{request['user_id'] or ''}")
 
     def get(self, social_id):
         if social_id not in self._profiles:
