@@ -1,6 +1,7 @@
 #include "scenes/ads.h"
 
 #include "rivals/offers/rewarded_button.h"
+#include "scenes/declutter.h"
 #include "scenes/hud.h"
 #include "scenes/widgets_panels.h"
 #include "screens/ads/banner_canvas.h"
@@ -76,7 +77,7 @@ SceneObject& BuildAdBreakMarker(SceneObject& button) {
 
 void BuildAdBreakSigns(SDKManager& manager) {
   Canvas& canvas = MakeCanvas(manager, "AdBreakCanvas", sort_order::kHud);
-  Image& counter = kit::Box(canvas, "AdBreakCounter", At(kTopLeft, {96, -160}, {160, 62}), kInk.WithAlpha(0.72f), 20);
+  Image& counter = kit::Box(canvas, "AdBreakCounter", At(kTopLeft, {96, -140}, {160, 62}), kInk.WithAlpha(0.72f), 20);
   counter.Hide();
   kit::Label(counter, "Title", Band(kTop, -19, 30, 8), "AD BREAK", 22);
   manager.AdTimerSlider = kit::ProgressBar(counter, "AdTimer", Band(kBottom, 16, 18, 12), kViolet);
@@ -94,20 +95,21 @@ SDKManager& BuildAds(SceneObject& root) {
   BuildAdBreakSigns(manager);
   Canvas& canvas = MakeCanvas(manager, "AdCanvas", sort_order::kAds);
   manager.AdBreakMessage =
-      BuildNotice(canvas, "AdBreakMessage", {0, 200}, "AD BREAK", "Time to catch your breath").Object();
+      BuildNotice(canvas, "AdBreakMessage", {0, -20}, "AD BREAK", "Time to catch your breath").Object();
   if (!placeholder) return manager;
 
   auto& view = canvas.Object().Add<PlaceholderAdView>();
   view.ads = placeholder;
   view.banner = BuildPlaceholderBanner(strip);
   view.interstitialCard =
-      BuildNotice(canvas, "InterstitialAd", {0, 200}, "AD PLACEHOLDER", "An interstitial would play here");
+      BuildNotice(canvas, "InterstitialAd", {0, -20}, "AD PLACEHOLDER", "An interstitial would play here");
   BuildRewardedCard(canvas, view);
   return manager;
 }
 
-void ChooseAdBreakButtons(SDKManager& manager, const Hud& hud) {
+void ConnectAdBreakToHud(SDKManager& manager, const Hud& hud) {
   const UIManager& hub = hud.manager;
+  hud.declutter.Add(*manager.AdBreakCounter->Get<Widget>(), Declutter::Rank::Fixed);
   manager.AdBreakButtons = {hub.SellButtonUI, hub.ShopOpenCloseButton->Get<Button>(),
                             hub.UpgradesOpenButton->Get<Button>()};
 }

@@ -41,7 +41,7 @@ void BuildGameScene(SceneObject& root) {
   BuildVersus(root, hud, game);
   BuildGiants(root, hud, game);
   BuildTutorial(root, hud);
-  ChooseAdBreakButtons(ads, hud);
+  ConnectAdBreakToHud(ads, hud);
 }
 
 }  // namespace brawnik

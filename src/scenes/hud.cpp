@@ -3,6 +3,7 @@
 #include "core/shop/shop_open_close_button.h"
 #include "platform/animation/tween.h"
 #include "scenes/creator_screen.h"
+#include "scenes/declutter.h"
 #include "scenes/hud_item_panels.h"
 #include "scenes/settings_screen.h"
 #include "scenes/shop_screen.h"
@@ -15,9 +16,13 @@ namespace {
 
 using namespace palette;
 using namespace ui;
+using Rank = Declutter::Rank;
+
+constexpr Vec2 kHeightLineSize{356, 8.5f};
 
 void BuildPurse(const Hud& hud) {
   Canvas& purse = MakeCanvas(hud.idle, "Purse", sort_order::kPurse);
+  hud.declutter.Add(Make(purse, "TopRow", Band(kTop, -50, 100)), Rank::Fixed);
   hud.manager.MuscleText = kit::Pill(purse, "Muscle", At(kTopRight, {-452, -58}, {256, 64}), "muscle");
   Text& money = kit::Pill(purse, "Money", At(kTopRight, {-148, -58}, {256, 64}), "coin");
   money.color = kGold;
@@ -32,45 +37,47 @@ void BuildFever(const Hud& hud) {
   tween::FadeTo(border, 0.5f, 0.25f).Eased(Ease::InOutSine).BackAndForth();
   hud.manager.FeverScreenBorder = border;
 
-  Widget& gauge = Make(hud.idle, "Fever", At(kTop, {10, -140}, {300, 44}));
+  Widget& gauge = Make(hud.idle, "Fever", At(kTop, {10, -132}, {280, 44}));
   hud.manager.FeverText = gauge;
+  hud.declutter.Add(gauge, Rank::Fixed);
   hud.manager.FeverTextFill = kit::ProgressBar(gauge, "FeverGauge", Fill(), kOrange);
   kit::Label(gauge, "FeverLabel", Fill(), "FEVER", 30);
   kit::Icon(gauge, "Flame", At(kLeft, {4, 8}, {70, 70}), "flame");
 }
 
 // A dashed line across the head, with a tag at one end.
-Text& BuildHeightLine(Widget& line, Vec2 end, Color color) {
-  Image& dashes = kit::Icon(line, "Dashes", Sized({420, 10}), "dashes");
+Text& BuildHeightLine(const Hud& hud, Widget& line, Vec2 end, Color color) {
+  Image& dashes = kit::Icon(line, "Dashes", Fill(), "dashes");
   dashes.color = color;
-  Image& tag = kit::Box(line, "Tag", At(end, {end == kLeft ? 56 : -56, 0}, {132, 38}), kInk);
-  return kit::Label(tag, line.Object().name + "Text", Inset(12, 0, 12, 2), "", 25, color);
+  Image& tag = kit::Box(line, "Tag", At(end, {end == kLeft ? 56 : -56, 0}, {112, 36}), kInk);
+  hud.declutter.Add(tag, Rank::Height);
+  return kit::Label(tag, line.Object().name + "Text", Inset(9, 0, 9, 2), "", 24, color);
 }
 
 void BuildHeightLines(const Hud& hud) {
-  Widget& current = Make(hud.markers, "CurrentHeight", Sized({420, 10}));
+  Widget& current = Make(hud.markers, "CurrentHeight", Sized(kHeightLineSize));
   hud.manager.CurrentScoreLine = current.Object();
-  hud.manager.CurrentScoreText = BuildHeightLine(current, kLeft, kWhite);
+  hud.manager.CurrentScoreText = BuildHeightLine(hud, current, kLeft, kWhite);
 
-  Widget& best = Make(hud.markers, "BestHeight", Sized({420, 10}));
+  Widget& best = Make(hud.markers, "BestHeight", Sized(kHeightLineSize));
   hud.manager.MaxScoreLine = best.Object();
-  hud.manager.MaxScoreText = BuildHeightLine(best, kRight, kGold);
+  hud.manager.MaxScoreText = BuildHeightLine(hud, best, kRight, kGold);
   kit::Icon(*hud.manager.MaxScoreText, "Trophy", At(kTop, {0, 15}, {40, 40}), "trophy");
 }
 
 void BuildSellButton(const Hud& hud) {
   Stack& holder =
       Make<Stack>(hud.idle, "SellButtons", At(kBottom, {0, 404}, {300, 260}), Axis::Vertical, 24, Align::End);
-  Button& sell = kit::Button(holder, "Sell", Sized({280, 88}), kGold, "coin", "SELL");
-  kit::LabelOf(sell).format.size = 50;
+  Button& sell = kit::Button(holder, "Sell", Sized({240, 88}), kGold, "coin", "SELL");
+  kit::LabelOf(sell).format.size = 48;
   kit::OnClick(sell, hud.manager, &UIManager::SellButton);
   hud.manager.SellButtonsHolder = holder;
   hud.manager.SellButtonUI = sell;
 }
 
 // It fills from the bottom, within reach of the thumb, and leaves the lifted object and the giants in sight.
-Stack& BuildSideColumn(Parent canvas, std::string name, Vec2 corner) {
-  const Vec2 offset{corner == kBottomLeft ? 66 : -66, 716};
+Stack& BuildSideColumn(Parent canvas, std::string name, Vec2 corner, float fromEdge = 62) {
+  const Vec2 offset{corner == kBottomLeft ? fromEdge : -fromEdge, 716};
   return Make<Stack>(canvas, std::move(name), At(corner, offset, {kit::kSideButtonSize.x, 840}), Axis::Vertical, 23,
                      Align::End);
 }
@@ -108,8 +115,9 @@ Hud BuildHud(SceneObject& root) {
   manager.IngameCanvas = ingame;
   manager.IdleCanvas = idle;
 
-  Stack& left = BuildSideColumn(idle, "LeftButtons", kBottomLeft);
-  Button& paint = kit::SideButton(left, "Paint", Sized(kit::kSideButtonSize), kPink, "paint", "PAINT");
+  Stack& pageButtons = BuildSideColumn(idle, "PageButtons", kBottomLeft);
+  Stack& modeButtons = BuildSideColumn(idle, "ModeButtons", kBottomLeft, 176);
+  Button& paint = kit::SideButton(modeButtons, "Paint", Sized(kit::kSideButtonSize), kPink, "paint", "PAINT");
   paint.Object().Add<ShopOpenCloseButton>();
   paint.Hide();
   manager.PaintButton = paint.Object();
@@ -120,8 +128,9 @@ Hud BuildHud(SceneObject& root) {
                 MakeCanvas(idle, "Markers", sort_order::kMarkers),
                 MakeCanvas(idle, "Pages", sort_order::kPages),
                 MakeCanvas(root, "Popups", sort_order::kPopups),
-                left,
-                paint};
+pageButtons, modeButtons,
+                paint,
+ root.AddChild("Declutter").Add<Declutter>()};
   BuildPurse(hud);
   BuildHeightLines(hud);
   BuildFever(hud);

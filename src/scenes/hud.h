@@ -6,6 +6,7 @@
 
 namespace brawnik {
 
+class Declutter;
 class UIManager;
 
 // The UI hub, and the places on the play screen that the features fill.
@@ -16,8 +17,10 @@ struct Hud {
   ui::Canvas& markers;     // within `idle` and drawn under it: what follows the world
   ui::Canvas& pages;       // within `idle` and drawn over it
   ui::Canvas& popups;      // always on
-  ui::Stack& leftButtons;  // of kit::kSideButtonSize
+  ui::Stack& pageButtons;  // of kit::kSideButtonSize, as are the next
+  ui::Stack& modeButtons;
   ui::Button& paintButton;
+  Declutter& declutter;  // keeps the markers off the HUD and off each other
 };
 
 // Builds the play screen with the shop, the upgrades, the settings and the character creator.

@@ -80,24 +80,11 @@ void AddCameraRig(CharacterController& lifter, const LifterDesign& design) {
   lifter.CameraZoomSpeed = design.cameraZoomSpeed;
 }
 
-void AddSpeechBubble(CharacterController& lifter, ui::Parent header) {
-  // It grows out of its tail.
-  ui::Widget& bubble = ui::Make(header, "Speech bubble", ui::At(ui::kCenter, {0, 110}, {0, 0}));
-  kit::Icon(bubble, "Tail", ui::At(ui::kCenter, {0, 22}, {56, 56}), "speech_tail");
-  ui::Image& cloud = kit::Box(bubble, "Cloud", ui::At(ui::kCenter, {0, 112}, {340, 150}), palette::kWhite, 50);
-  lifter.speechText = kit::Caption(cloud, "Speech", ui::Fill(14), "", 58);
-  lifter.speechBubbleObject = bubble.Object();
-  bubble.Object().SetLocalScale(0);
-}
-
 void AddHeader(CharacterController& lifter, const LifterDesign& design) {
   SceneObject& header = AddPoint(lifter.Object(), "Header", {0, design.nameHeight, 0});
   ui::WorldCanvas& canvas = ui::MakeWorldCanvas(header, "Header canvas", {420, 70}, 0.012f);
   lifter.UsernameHeader = header.Add<Username>();
   lifter.UsernameHeader->Text = kit::Label(canvas, "Name", ui::Fill(), "", 52);
-  lifter.countryFlag = kit::Icon(canvas, "Flag", ui::At(ui::kCenter, {0, 72}, {110, 110}));
-  lifter.countryFlag->Hide();
-  AddSpeechBubble(lifter, canvas);
 }
 
 }  // namespace

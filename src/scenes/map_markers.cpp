@@ -7,6 +7,7 @@
 #include "core/markers/rope.h"
 #include "platform/storage/assets.h"
 #include "platform/ui/ribbon.h"
+#include "scenes/declutter.h"
 #include "scenes/figure_kit.h"
 #include "scenes/hud.h"
 #include "scenes/lifter.h"
@@ -51,13 +52,15 @@ struct MarkersDesign {
 };
 
 // A signpost at the right, clear of the held object and the best height, with its tip at the height.
-SceneObject& AddLabel(ui::Parent parent, const LabelDesign& design) {
+SceneObject& AddLabel(ui::Parent parent, const LabelDesign& design, Declutter& declutter) {
   ui::Widget& label = ui::Make(parent, design.name, ui::At(ui::kRight, {-66, 0}, {0, 0}));
   label.Object().Add<HeightPin>(design.height);
-  kit::Icon(label, "Sign", ui::Sized({124, 124}), "height_sign");
-  kit::Caption(label, "Name", ui::At(ui::kCenter, {8, 9}, {92, 24}), design.name, 19);
+  ui::Widget& sign = ui::Make(label, "Sign", ui::Sized({124, 56}));
+  declutter.Add(sign, Declutter::Rank::Signpost);
+  kit::Icon(sign, "Board", ui::Sized({124, 124}), "height_sign");
+  kit::Caption(sign, "Name", ui::At(ui::kCenter, {8, 9}, {92, 24}), design.name, 19);
   const std::string feet = HeightFormatter::MilimeterToImperial(design.height * HeightFormatter::kPerWorldUnit);
-  kit::Caption(label, "Height", ui::At(ui::kCenter, {8, -10}, {92, 20}), feet, 15, palette::kSoftInk);
+  kit::Caption(sign, "Height", ui::At(ui::kCenter, {8, -10}, {92, 20}), feet, 15, palette::kSoftInk);
   return label.Object();
 }
 
@@ -69,13 +72,25 @@ void BuildLabels(SceneObject& root, const Hud& hud, const std::vector<LabelDesig
   holder.Object().SetSiblingIndex(0);
   for (const LabelDesign& label : labels) {
     manager.m_MapLabels.push_back(
-        {growth.MuscleAt(label.height / Service<FigureKit>().height), {AddLabel(holder, label)}});
+        {growth.MuscleAt(label.height / Service<FigureKit>().height), {AddLabel(holder, label, hud.declutter)}});
   }
 }
 
+// The ribbon is drawn over the 3D picture, where it would hang across the body.
+class FadesOnceSlipped : public Component {
+ public:
+  explicit FadesOnceSlipped(const HeadObstacle& head) : head_(head) {}
+
+ private:
+  void OnFrame() override { FadeTowards(*Object().Get<ui::Widget>(), !head_.HasRibbonSlipped()); }
+
+  const HeadObstacle& head_;
+};
+
 void BuildRibbon(SceneObject& root, const Hud& hud, const RibbonDesign& design) {
-  ui::Ribbon& line = ui::Make<ui::Ribbon>(hud.markers, "Ribbon rope", ui::Sized({0, 0}));
-  line.Object().SetSiblingIndex(0);
+  ui::Widget& holder = ui::Make(hud.markers, "Ribbon holder");
+  holder.Object().SetSiblingIndex(0);
+  ui::Ribbon& line = ui::Make<ui::Ribbon>(holder, "Ribbon rope", ui::Sized({0, 0}));
   line.outline = {palette::kInk, 2.5f};
 
   Rope& rope = line.Object().Add<Rope>(design.rope);
@@ -90,7 +105,7 @@ void BuildRibbon(SceneObject& root, const Hud& hud, const RibbonDesign& design) 
     return node.Object().Add<RopeNode>();
   };
 
-  root.AddChild("Head obstacle").Add<HeadObstacle>(rope.RibbonHeight);
+  holder.Object().Add<FadesOnceSlipped>(root.AddChild("Head obstacle").Add<HeadObstacle>(rope.RibbonHeight));
 }
 
 }  // namespace

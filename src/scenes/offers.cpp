@@ -14,7 +14,7 @@ using namespace palette;
 using namespace ui;
 
 MultipliedSell& BuildMultipliedSell(Parent holder) {
-  Widget& slot = Make(holder, "MultipliedSell", Sized({300, 84}));
+  Widget& slot = Make(holder, "MultipliedSell", Sized({240, 76}));
   slot.Hide();
   slot.Object().SetSiblingIndex(0);
   auto& offer = slot.Object().Add<MultipliedSell>();

@@ -143,7 +143,7 @@ void BuildShop(const Hud& hud) {
   shop.ItemUIReference = BuildTile;
   shop.DescriptionBox = BuildDescriptionBox(shop);
 
-  Button& open = kit::SideButton(hud.leftButtons, "Shop", Sized(kit::kSideButtonSize), kBlue, "shop", "SHOP");
+  Button& open = kit::SideButton(hud.pageButtons, "Shop", Sized(kit::kSideButtonSize), kBlue, "shop", "SHOP");
   open.Object().SetSiblingIndex(0);
   open.Hide();
   open.Object().Add<ShopOpenCloseButton>();

@@ -36,7 +36,7 @@ void BuildPressingHand(Widget& fingertip) {
 void BuildTutorial(SceneObject& root, const Hud& hud) {
   Canvas& canvas = MakeCanvas(root, "Tutorial", sort_order::kTutorial);
   OnboardUI& tutorial = canvas.Object().Add<OnboardUI>();
-  tutorial.BicepTouchPosition = Make(canvas, "Bicep", At(kCenter, {85, 40}, {0, 0})).Object();
+  tutorial.BicepTouchPosition = Make(canvas, "Bicep", At(kCenter, {50, 70}, {0, 0})).Object();
   Widget& finger = Make(canvas, "Finger", Sized({0, 0}));
   BuildPressingHand(finger);
   finger.Hide();

@@ -1,7 +1,7 @@
 #include "scenes/widgets_trade.h"
 
 #include "core/shop/buy_button.h"
-#include "core/shop/watched_ads_badge.h"
+#include "core/shop/watched_ads_label.h"
 #include "rivals/offers/rewarded_button.h"
 
 namespace brawnik::kit {
@@ -17,10 +17,9 @@ BuyButton& PriceButton(Parent parent, std::string name, const Placement& place) 
 }
 
 void CountWatchedAds(RewardedButton& button, std::function<const Unlockable*()> item) {
-  auto& counter = button.Object().Add<WatchedAdsBadge>();
+  auto& counter = button.Object().Add<WatchedAdsLabel>();
   counter.item = std::move(item);
-  counter.count = Badge(button, "WatchedAds", At(kBottomRight, {-16, -10}, {56, 30}), "");
-  counter.badge = counter.count->Object().Parent();
+  counter.label = LabelOf(*button.button);
 }
 
 Page MakePage(Parent canvas, const std::string& name, Color color, std::string icon) {

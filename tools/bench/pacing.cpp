@@ -15,16 +15,20 @@ double LongestWaitUpTo(const std::vector<double>& levelTimes, int level) {
   return longest;
 }
 
-// Plays from the first lift object to the last.
+// Plays from the first lift object to the last, with everything switched on.
 void MeasurePacing() {
-  Scenario scenario = ReturningPlayer().Undisturbed();
+  Scenario scenario = NewPlayer();
   scenario.frameSeconds = 1.0 / 30;
   Playtest game{scenario};
+  game.Run(1);
+  game.Press("Accept");
+  game.Run(1);
   SteadyPlayer player{game};
 
   player.PlayToLevel(30, 24 * kHour);
-  PrintFigure("first_purchase_s", *player.firstPurchase);
+  PrintFigure("first_purchase_s", player.firstPurchase.value());
   PrintFigure("level_5_s", player.levelTimes.at(5));
+  PrintFigure("first_giant_s", player.firstGiant.value());
   PrintFigure("longest_wait_to_30_s", LongestWaitUpTo(player.levelTimes, 30));
 
   player.PlayToLevel(static_cast<int>(game.Game().CurrentMap->ItemGroup.items.size()) - 1, 24 * kHour);

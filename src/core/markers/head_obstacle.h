@@ -10,6 +10,8 @@ class HeadObstacle : public Component {
  public:
   explicit HeadObstacle(float ribbonHeight) : ribbonHeight_(ribbonHeight) {}
 
+  bool HasRibbonSlipped() const;
+
  private:
   void OnAttached() override;
   void OnLateFrame() override;

@@ -8,6 +8,7 @@
 #include "scenes/ads.h"
 #include "scenes/boosts/boost_content.h"
 #include "scenes/boosts/powerup_buttons.h"
+#include "scenes/declutter.h"
 #include "scenes/hud.h"
 #include "scenes/offers.h"
 #include "screens/hub/ui_manager.h"
@@ -20,10 +21,11 @@ namespace {
 using namespace palette;
 using namespace ui;
 
-ActivePowerupIdenticator& BuildIndicator(SceneObject& parent) {
+ActivePowerupIdenticator& BuildIndicator(SceneObject& parent, Declutter& declutter) {
   Image& disc = kit::Box(parent, "ActivePowerup", Sized({78, 78}), kInk);
   disc.Hide();
   kit::PopsIn(disc);
+  declutter.Add(disc, Declutter::Rank::Fixed);
   auto& indicator = disc.Object().Add<ActivePowerupIdenticator>();
   indicator.ring = kit::Box(disc, "Ring", Fill(3), kWhite);
   indicator.ring->fillFrom = Image::FillFrom::Clockwise;
@@ -54,25 +56,26 @@ PowerupOffer& BuildPowerupOffer(Parent canvas) {
 }
 
 // Its object lies on the top of the head, and the card floats above that.
-MiniPopupUI& BuildMiniPopup(Parent canvas) {
-  Widget& panel = Make(canvas, "MiniPopup", Sized({0, 0}));
+MiniPopupUI& BuildMiniPopup(const Hud& hud) {
+  Widget& panel = Make(hud.idle, "MiniPopup", Sized({0, 0}));
   panel.Hide();
   auto& view = panel.Object().Add<MiniPopupUI>();
   Image& tail = kit::Panel(panel, "Tail", At(kCenter, {0, 34}, {40, 40}));
   tail.cornerRadius = 6;
   tail.shadow.offset = {};
   tail.Object().SetLocalAngles({0, 0, 45});
-  Image& card = kit::Panel(panel, "Card", At(kCenter, {0, 114}, {380, 150}));
+  Image& card = kit::Panel(panel, "Card", At(kCenter, {0, 109}, {340, 140}));
+  hud.declutter.Add(card, Declutter::Rank::Fixed);
   view.backgroundImages = {tail, card};
 
-  Image& dial = kit::Box(card, "Dial", At(kLeft, {76, 0}, {126, 126}), kInk);
+  Image& dial = kit::Box(card, "Dial", At(kLeft, {68, 0}, {116, 116}), kInk);
   view.PopupCloseTimerFill = kit::Box(dial, "TimeLeft", Fill(3), kGold);
   view.PopupCloseTimerFill->fillFrom = Image::FillFrom::Clockwise;
   kit::Box(dial, "Face", Fill(11), kCream);
   view.PopupIconHolder = Make(dial, "IconHolder", Fill(18)).Object();
-  view.PopupName = kit::Label(card, "MiniPopupName", At(kTopRight, {-120, -26}, {216, 38}), "", 30);
-  view.PopupTime = kit::Label(card, "MiniPopupTime", At(kTopRight, {-120, -58}, {216, 28}), "", 21, kCream);
-  view.RewardedButton = BuildRewardedButton(card, "TakeMiniPopup", At(kBottomRight, {-120, 44}, {190, 54}), "FREE");
+  view.PopupName = kit::Label(card, "MiniPopupName", At(kTopRight, {-106, -25}, {192, 36}), "", 28);
+  view.PopupTime = kit::Label(card, "MiniPopupTime", At(kTopRight, {-106, -54}, {192, 26}), "", 21, kCream);
+  view.RewardedButton = BuildRewardedButton(card, "TakeMiniPopup", At(kBottomRight, {-106, 42}, {180, 52}), "FREE");
   view.RewardedButton->OnClick.Connect(view, [&view] { view.OnGrab(); });
   return view;
 }
@@ -92,10 +95,10 @@ void Announce(SceneObject& holder, const PowerupClass& entry) {
 
 void BuildBoosts(SceneObject& root, const Hud& hud) {
   UIManager& hub = hud.manager;
-  hub.ActivePowerupIdenticatorRef = BuildIndicator;
+  hub.ActivePowerupIdenticatorRef = [&declutter = hud.declutter](SceneObject& parent) -> ActivePowerupIdenticator& { return BuildIndicator(parent, declutter); };
   hub.PowerupButtonPrefab = BuildSidePowerupButton;
   hub.powerupOffer = BuildPowerupOffer(hud.popups);
-  hub.MiniPopupUI = BuildMiniPopup(hud.idle);
+  hub.MiniPopupUI = BuildMiniPopup(hud);
 
   SceneObject& object = root.AddChild("Boosts");
   BoostContent content = LoadBoostContent(object);

@@ -4,15 +4,15 @@
 #include "core/game/game_manager.h"
 #include "core/markers/ribbon.h"
 #include "platform/animation/tween.h"
-#include "platform/scene/camera.h"
 #include "platform/storage/assets.h"
 #include "rivals/giants/giant_manager.h"
 #include "rivals/gifts/gift_box_manager.h"
+#include "scenes/declutter.h"
 #include "scenes/hud.h"
+#include "scenes/rivals/giant_plate.h"
 #include "scenes/rivals/gift_screen.h"
 #include "scenes/widgets.h"
 #include "scenes/world.h"
-#include "screens/creator/username.h"
 #include "screens/hub/ui_manager.h"
 #include "screens/services/atlas_manager.h"
 
@@ -46,28 +46,14 @@ struct GiantsDesign {
   }
 };
 
-// Labels are drawn over the 3D picture, so a giant's must step aside by itself when the player stands in front of it.
-class FadesBehindPlayer : public Component {
-  void OnLateFrame() override {
-    const CharacterController& player = GameManager::Player();
-    const Camera& camera = *Camera::Main();
-    const Vec3 feet = camera.WorldToScreen(player.Object().Position());
-    const Vec3 head = camera.WorldToScreen(player.CharacterHeadTopPoint->Position());
-    const Vec3 label = camera.WorldToScreen(Object().Position());
-    const float halfWidth = (head.y - feet.y) * (player.LocalRadius + 1) / 7.5f;
-    const bool covered = label.z > head.z && label.y < head.y && std::abs(label.x - head.x) < halfWidth;
-    float& opacity = Object().Get<ui::Widget>()->opacity;
-    opacity = Clamp01(opacity + (covered ? -4 : 4) * Clock::FrameTime());
-  }
-};
-
 // Beside the head, so that it covers neither the face nor the name.
-Ribbon& BuildGiftMarker(SceneObject& parent) {
+Ribbon& BuildGiftMarker(SceneObject& parent, Declutter& declutter) {
   ui::Widget& marker = ui::Make(parent, "GiftMarker", ui::Sized({0, 0}));
   marker.Hide();
-  ui::Image& gift = kit::Icon(marker, "Gift", ui::At(ui::kCenter, {-140, 26}, {72, 72}), "gift");
+  ui::Image& gift = kit::Icon(marker, "Gift", ui::At(ui::kCenter, {-132, 0}, {56, 56}), "gift");
   gift.Object().Add<AtlasReference>();
   tween::ScaleBy(gift.Object(), Vec3{0.12f}, 0.6f).Eased(Ease::InOutSine).BackAndForth();
+  declutter.Add(gift, Declutter::Rank::Gift);
   Ribbon& ribbon = marker.Object().Add<Ribbon>();
   ribbon.GiftBox = gift;
   return ribbon;
@@ -81,9 +67,9 @@ void BuildGiants(SceneObject& root, const Hud& hud, const GameManager& game) {
   // They belong to the scenery, and leave with it in paint mode.
   SceneObject& giants = root.Find("Environment")->AddChild("Giants");
   GiantManager& manager = giants.Add<GiantManager>();
-  manager.giantPrefab = [lifter = game.CharacterPrefab](SceneObject& parent) -> CharacterController& {
+  manager.giantPrefab = [lifter = game.CharacterPrefab, hud](SceneObject& parent) -> CharacterController& {
     CharacterController& giant = lifter.Make(parent);
-    giant.UsernameHeader->Text->Object().Parent()->Add<FadesBehindPlayer>();
+    BuildGiantPlate(giant, hud);
     return giant;
   };
   manager.m_FakeUserNames = ReadAsset("data/player_names.txt");
@@ -99,7 +85,7 @@ void BuildGiants(SceneObject& root, const Hud& hud, const GameManager& game) {
   }
 
   root.AddChild("Gifts").Add<GiftBoxManager>().giftBoxesData = design.gifts;
-  hud.manager.RibbonRef = BuildGiftMarker;
+  hud.manager.RibbonRef = [&declutter = hud.declutter](SceneObject& parent) -> Ribbon& { return BuildGiftMarker(parent, declutter); };
 }
 
 }  // namespace brawnik

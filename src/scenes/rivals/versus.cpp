@@ -26,7 +26,7 @@ using namespace ui;
 SceneObject& AddSpawnPoint(SceneObject& stage, std::string name, float side) {
   SceneObject& point = stage.AddChild(std::move(name));
   point.SetLocalPosition({2.7f * side, 0, 0});
-  point.SetLocalAngles({0, -18 * side, 0});
+  point.SetLocalAngles({0, -3 * side, 0});  // no more, for the fight's camera turns with the player
   return point;
 }
 
@@ -60,11 +60,11 @@ void BuildRing(VersusMatch& match) {
   wish.lookAt = focus;
   wish.priority = 1;
   match.vcam = camera;
-  match.fightCameraDistance = 1.55f;
+  match.fightCameraDistance = 1.6f;
 }
 
 void BuildBattleButton(const Hud& hud) {
-  Button& button = kit::SideButton(hud.leftButtons, "Battle", Sized(kit::kSideButtonSize), kRed, "battle", "BATTLE");
+  Button& button = kit::SideButton(hud.modeButtons, "Battle", Sized(kit::kSideButtonSize), kRed, "battle", "BATTLE");
   button.Hide();
   kit::OnClick(button, hud.manager, &UIManager::OpenVersusScreen);
   hud.manager.BattleButton = button.Object();
@@ -73,9 +73,9 @@ void BuildBattleButton(const Hud& hud) {
   looks.button = button;
   looks.defBackground = kRed;
   looks.inactiveBackground = kGrey;
-  Image& bar = kit::Box(button, "LockBar", At(kCenter, {0, 8}, {120, 38}), kInk);
-  kit::Icon(bar, "Lock", At(kLeft, {18, 2}, {40, 40}), "lock");
-  looks.LockLevelText = kit::Label(bar, "LockLevel", Inset(38, 0, 6, 0), "", 24);
+  Image& bar = kit::Box(button, "LockBar", At(kCenter, {0, 8}, {104, 36}), kInk);
+  kit::Icon(bar, "Lock", At(kLeft, {16, 2}, {34, 34}), "lock");
+  looks.LockLevelText = kit::Label(bar, "LockLevel", Inset(32, 0, 6, 0), "", 24);
   looks.LockBar = bar.Object();
   looks.Indicatior = kit::Badge(button, "BattleReminder", At(kTopRight, {-6, -6}, {42, 42}), "!").Object().Parent();
   looks.Indicatior->Hide();

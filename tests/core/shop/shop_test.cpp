@@ -91,7 +91,7 @@ TEST(Shop, AThreeAdHatCountsOnlyFinishedAdsAndRemembersThemOverARestart) {
   EXPECT_TRUE(game.IsDisplayed("Crown Tile/Reward"));
   for (const auto playAd : {WatchAd, SkipAd, FailAd, WatchAd}) playAd(game, "ShopWatchAd");
   game.Frames();
-  EXPECT_EQ(game.Text("ShopWatchAd/WatchedAds"), "2/3");
+  EXPECT_EQ(game.Text("ShopWatchAd"), "2/3");
 
   game.Restart();
   PickHat(game, "Crown");

@@ -9,7 +9,7 @@
 namespace brawnik {
 
 // The player that the prices are tuned for: about three taps a second, no ads, and a sale whenever it pays for the
-// next lift object or for an upgrade that makes lifting earn more.
+// next lift object or for an upgrade that makes lifting earn more. Every offer is declined as soon as it can be.
 class SteadyPlayer {
  public:
   explicit SteadyPlayer(Playtest& game) : game_(game), start_(Clock::GameTime()) {}
@@ -18,11 +18,13 @@ class SteadyPlayer {
   void PlayToLevel(int level, double mostSeconds);
 
   // In seconds of play.
-  std::optional<double> firstPurchase;
+  std::optional<double> firstPurchase, firstGiant;
   std::vector<double> levelTimes{0};
 
  private:
   double Elapsed() const { return Clock::GameTime() - start_; }
+  void DeclinePopups();
+  void Press(std::string_view button);
   void TapOnce();
   bool SellFor(double price);
   void BuyWhatIsDue();

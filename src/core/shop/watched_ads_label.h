@@ -11,12 +11,11 @@ namespace ui {
 class Text;
 }
 
-// Shows "1/3" on the watch-ad button of an item that takes more than one ad, so that no ad seems wasted.
-class WatchedAdsBadge : public Component {
+// Shows "1/3" in place of "FREE" on the watch-ad button of an item that takes more than one ad, so that no ad seems wasted.
+class WatchedAdsLabel : public Component {
  public:
   std::function<const Unlockable*()> item;  // may give null
-  Handle<SceneObject> badge;
-  Handle<ui::Text> count;
+  Handle<ui::Text> label;
 
  private:
   void OnFrame() override;
