@@ -9,16 +9,16 @@ namespace {
 
 constexpr float kFadeSeconds = 0.2f;
 
-bool Overlap(const Rect& a, const Rect& b) {
-  return a.min.x < b.max.x && b.min.x < a.max.x && a.min.y < b.max.y && b.min.y < a.max.y;
-}
-
 bool IsInSight(const ui::Widget& widget) {
   const auto* const parent = widget.Object().Parent()->Get<ui::Widget>();
   return (!parent || parent->opacity > 0) && widget.Object().IsVisible();
 }
 
 }  // namespace
+
+bool Overlap(const Rect& a, const Rect& b) {
+  return a.min.x < b.max.x && b.min.x < a.max.x && a.min.y < b.max.y && b.min.y < a.max.y;
+}
 
 void FadeTowards(ui::Widget& widget, bool seen) {
   widget.opacity = Clamp01(widget.opacity + (seen ? 1 : -1) * Clock::FrameTime() / kFadeSeconds);

@@ -32,6 +32,8 @@ class Declutter : public Component {
   std::vector<Claim> claims_;
 };
 
+bool Overlap(const Rect& a, const Rect& b);
+
 // One frame's step of a quick fade.
 void FadeTowards(ui::Widget& widget, bool seen);
 

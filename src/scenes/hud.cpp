@@ -115,8 +115,8 @@ Hud BuildHud(SceneObject& root) {
   manager.IngameCanvas = ingame;
   manager.IdleCanvas = idle;
 
-  Stack& pageButtons = BuildSideColumn(idle, "PageButtons", kBottomLeft);
   Stack& modeButtons = BuildSideColumn(idle, "ModeButtons", kBottomLeft, 176);
+  Stack& pageButtons = BuildSideColumn(idle, "PageButtons", kBottomLeft);
   Button& paint = kit::SideButton(modeButtons, "Paint", Sized(kit::kSideButtonSize), kPink, "paint", "PAINT");
   paint.Object().Add<ShopOpenCloseButton>();
   paint.Hide();
@@ -128,9 +128,10 @@ Hud BuildHud(SceneObject& root) {
                 MakeCanvas(idle, "Markers", sort_order::kMarkers),
                 MakeCanvas(idle, "Pages", sort_order::kPages),
                 MakeCanvas(root, "Popups", sort_order::kPopups),
-pageButtons, modeButtons,
+                pageButtons,
+                modeButtons,
                 paint,
- root.AddChild("Declutter").Add<Declutter>()};
+                root.AddChild("Declutter").Add<Declutter>()};
   BuildPurse(hud);
   BuildHeightLines(hud);
   BuildFever(hud);

@@ -47,7 +47,7 @@ PaintItemUI& AddItemButton(Parent parent, const Unlockable& item, Vec2 size, Col
 }
 
 SceneObject& BuildColors(Parent tray, PaintManager& manager, const ItemGroup& colors) {
-  Grid& grid = Make<Grid>(tray, "Colors", Band(kCenter, 2, 0, 6), kSwatchSize, 14);
+  Grid& grid = Make<Grid>(tray, "Colors", At(kCenter, {0, 2}, {692, 0}), kSwatchSize, 14);
   for (const auto& item : colors.items) {
     const bool picker = item->Id == PaintColor::kPickerId;
     const Color color = picker ? kWhite : static_cast<const PaintColor&>(*item).color;

@@ -1,14 +1,22 @@
+#include <algorithm>
+#include <set>
+
 #include <gtest/gtest.h>
 
 #include "platform/ui/button.h"
+#include "scenes/declutter.h"
 #include "screens/ads/banner_canvas.h"
 #include "support/playtest/playtest.h"
 
 namespace brawnik {
 namespace {
 
-bool Overlap(const Rect& a, const Rect& b) {
-  return glm::all(glm::lessThan(glm::max(a.min, b.min), glm::min(a.max, b.max)));
+// Displayed, and not faded out.
+bool IsSeen(const SceneObject& object) {
+  for (const SceneObject* each = &object; each; each = each->Parent()) {
+    if (const auto* widget = each->Get<ui::Widget>(); widget && widget->opacity == 0) return false;
+  }
+  return object.Get<ui::Widget>()->IsDisplayed();
 }
 
 TEST(HudLayout, NoButtonLeavesTheScreenOrTouchesAnotherOnAnyShapeOfScreen) {
@@ -30,6 +38,26 @@ TEST(HudLayout, NoButtonLeavesTheScreenOrTouchesAnotherOnAnyShapeOfScreen) {
     }
     EXPECT_GE(seen.size(), 7u);
   }
+}
+
+TEST(HudLayout, MarkersKeepOffThePurseAndEachOtherAtEverySizeOfThePlayer) {
+  Playtest game{ReturningPlayer().Undisturbed().WithRemote("giant_rivals_enable", "true")};
+  std::set<const ui::Widget*> platesSeen;
+  for (float muscle = 10; muscle < 1e10f; muscle *= 2) {
+    game.Player().SetMuscle(muscle);
+    game.Player().GrowAtOnce();
+    game.Run(1.5);
+    std::vector<Rect> taken{game.Find("TopRow").Get<ui::Widget>()->ScreenRect()};
+    for (const ui::Widget* marker : game.Find("Markers").GetAllBelow<ui::Widget>()) {
+      const std::string& name = marker->Object().name;
+      if ((name != "Plate" && name != "Sign" && name != "Tag") || !IsSeen(marker->Object())) continue;
+      if (name == "Plate") platesSeen.insert(marker);
+      const auto touches = [marker](const Rect& other) { return Overlap(marker->ScreenRect(), other); };
+      EXPECT_TRUE(std::ranges::none_of(taken, touches)) << name << " at muscle " << muscle;
+      taken.push_back(marker->ScreenRect());
+    }
+  }
+  EXPECT_EQ(platesSeen.size(), 5u) << "a giant's name is never in sight";
 }
 
 TEST(HudLayout, TheBannerStripFollowsTheScreensDensityAndFitsUnderTheItemPanels) {

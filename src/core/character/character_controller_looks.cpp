@@ -90,6 +90,7 @@ void CharacterController::ShowSpeechBuble(const std::string& speech) {
 }
 
 void CharacterController::HideSpeechBubble(float duration) {
+  if (!speechBubbleObject) return;  // only giants have one, and it goes with the HUD
   tween::Stop(*speechBubbleObject);
   tween::ScaleTo(*speechBubbleObject, Vec3{0}, duration);
 }

@@ -8,11 +8,12 @@
 namespace brawnik {
 namespace {
 
-TEST(Pacing, TheFirstPurchaseTakesHalfAMinuteAndTheBattleFiveMinutesAtMost) {
-  Playtest game{ReturningPlayer().Undisturbed()};
+TEST(Pacing, TheFirstPurchaseTakesHalfAMinuteAndTheBattleAndAGiantFiveMinutesAtMost) {
+  Playtest game;
   SteadyPlayer player{game};
   player.PlayToLevel(5, 300);
-  EXPECT_LT(*player.firstPurchase, 30);
+  EXPECT_LT(player.firstPurchase.value(), 30);
+  EXPECT_TRUE(player.firstGiant);
 }
 
 TEST(Pacing, EachLiftObjectCostsAndGivesMoreThanTheLastAndFitsAnIntWhenDoubled) {
