@@ -1,5 +1,8 @@
 #include <csignal>
+#include <random>
+#include <thread>
 
+#include "core/items/map.h"
 #include "platform/storage/database.h"
 #include "platform/storage/files.h"
 #include "program_test.h"
@@ -20,8 +23,10 @@ struct RealWindow : ProgramTest {
         "keys": ["idleClickTime", "tolvane_minimum_time_to_load_gamescene"], "values": ["100000", "0"]}})");
   }
 
+  void Start() { game = Launch({"--remote-config", scratch.File("remote.json")}); }
+
   void Open() {
-    game = Launch({"--remote-config", scratch.File("remote.json")});
+    Start();
     AwaitThat("the window opens", [&] {
       window = Xdo({"search", "--onlyvisible", "--name", "Brawnik"});
       if (!game->IsRunning()) throw std::runtime_error(game->Output());
@@ -57,17 +62,16 @@ struct RealWindow : ProgramTest {
 };
 
 // The same screen, headless, says where its widgets are.
-std::pair<Vec2, Vec2> NameFieldAndAcceptButton() {
-  Scenario scenario = NewPlayer();
+std::pair<Vec2, Vec2> Centers(Scenario scenario, const char* first, const char* second) {
   scenario.screen = kScreen;
   Playtest game{scenario};
   game.Run(1);
-  const auto center = [&](const char* path) { return game.Find(path).Get<ui::Widget>()->ScreenRect().Center(); };
-  return {center("CharacterCreator/Name"), center("CharacterCreator/Accept")};
+  const auto center = [&](const char* path) { return game.Find(path).GetBelow<ui::Widget>()->ScreenRect().Center(); };
+  return {center(first), center(second)};
 }
 
 TEST_F(RealWindow, ANewPlayerLiftsIsKilledAndFindsTheMuscleAgain) {
-  const auto [nameField, accept] = NameFieldAndAcceptButton();
+  const auto [nameField, accept] = Centers(NewPlayer(), "CharacterCreator/Name", "CharacterCreator/Accept");
   Open();
   AwaitThat("the game scene is up", [&] { return !Stored<std::string>("Garden_Save").empty(); });
   AwaitThat("the creator is finished", [&, nameField = nameField, accept = accept] {
@@ -99,6 +103,68 @@ TEST_F(RealWindow, ANewPlayerLiftsIsKilledAndFindsTheMuscleAgain) {
   game->Signal(SIGTERM);
   EXPECT_EQ(game->AwaitExit(), 0);
   EXPECT_EQ(game->Output(), "");
+}
+
+// Money, muscle and what the lift objects cost, all from one commit. Lifting raises it and nothing lowers it, so it
+// falls when a frame is lost or when only half of a sale or a purchase is stored.
+double Worth(const std::filesystem::path& folder) {
+  double worth = 0;
+  Database{folder / "store.db", ""}.Run("SELECT key, value FROM kv", {}, [&](auto columns) {
+    const std::string& key = std::get<std::string>(columns[0]);
+    EXPECT_FALSE(key.ends_with("_Damaged")) << key;
+    if (key == "MuscleF") worth += std::get<double>(columns[1]);
+    if (key == "TotalCurrency") worth += std::stod(std::get<std::string>(columns[1]));
+    if (key != "Garden_Save") return;
+    const auto map = FromJson<MapRecord>(std::get<std::string>(columns[1]));
+    for (const auto& item : map.ItemGroup.items) worth += item->Unlocked() ? item->Cost : 0;
+  });
+  return worth;
+}
+
+struct KilledAtRandom : RealWindow {
+  KilledAtRandom() {
+    WriteFile(scratch.File("remote.json"), scenario.RemoteConfigText());
+    const App app{{.dataFolder = dataFolder}};
+    for (const auto& prepare : scenario.preparations) prepare();
+  }
+
+  void ExpectNothingLostIn(const std::filesystem::path& folder) {
+    const double before = std::exchange(worth, Worth(folder));
+    EXPECT_GE(worth, before);
+  }
+
+  // The test reads a copy, and leaves it to the game to recover what the kill left behind.
+  void KillWithin(int milliseconds) {
+    std::this_thread::sleep_for(std::chrono::milliseconds{dice() % milliseconds});
+    game->Signal(SIGKILL);
+    EXPECT_EQ(game->AwaitExit(), 128 + SIGKILL);
+    EXPECT_EQ(game->Output(), "");
+    remove_all(scratch.File("copy"));
+    copy(dataFolder, scratch.File("copy"));
+    ExpectNothingLostIn(scratch.File("copy"));
+  }
+
+  const Scenario scenario = ReturningPlayer().Undisturbed().WithMuscle(1e6).WithRemote("idleClickTime", "0");
+  std::minstd_rand dice{11};
+  double worth = 1e6;
+};
+
+TEST_F(KilledAtRandom, TheGameReopensWithAllThatItHad) {
+  const auto [sell, buy] = Centers(scenario, "Sell", "BuyNext");
+  for (int round = 0; round < 5; ++round) {
+    Start();
+    KillWithin(1500);
+
+    Open();
+    AwaitThat("play goes on", [&] { return Worth(dataFolder) > worth; });
+    for (int clicks = 4 + dice() % 8; clicks > 0; --clicks) {
+      ExpectNothingLostIn(dataFolder);
+      Click(clicks % 2 == 0 ? sell : buy);
+    }
+    KillWithin(100);
+  }
+  dataFolder = scratch.File("copy");
+  EXPECT_GT(Stored<std::int64_t>("tolvane_current_level"), 0) << "the clicks sold and bought";
 }
 
 }  // namespace

@@ -3,6 +3,7 @@
 #include "core/character/character_controller.h"
 #include "platform/runtime/log.h"
 #include "platform/storage/records.h"
+#include "services/game/remote_wait.h"
 #include "services/sdk/remote_config.h"
 
 namespace brawnik {
@@ -30,8 +31,8 @@ void CharacterController::TakeRemoteUpgrades() {
     upgrade->StartCost = entry.StartCost;
     upgrade->Prices = entry.Prices;
     upgrade->MaxLevel = std::max(entry.MaxLevel, 0);
-    if (upgrade == LiftUpgrade.Get() && !entry.HasOnlyPositiveValues()) {
-      Log::Notice("The remote \"Upgrades\" gives a lift no time; the built-in durations stay");
+    if (upgrade == LiftUpgrade.Get() && !entry.HasOnlyPositiveValuesUpTo(remote_wait::kLongest)) {
+      Log::Notice("The remote \"Upgrades\" gives a lift no time, or no end; the built-in durations stay");
       continue;
     }
     upgrade->Values = entry.Values;

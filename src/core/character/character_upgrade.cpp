@@ -31,9 +31,9 @@ void CharacterUpgrade::SetLevel(long long level) {
   OnUpgrade();
 }
 
-bool CharacterUpgrade::HasOnlyPositiveValues() const {
-  if (Values.empty()) return ValueAt(0) > 0 && ValueAt(MaxLevel) > 0;
-  return std::ranges::min(Values) > 0;
+bool CharacterUpgrade::HasOnlyPositiveValuesUpTo(float most) const {
+  const auto fits = [most](float value) { return value > 0 && value <= most; };
+  return Values.empty() ? fits(ValueAt(0)) && fits(ValueAt(MaxLevel)) : std::ranges::all_of(Values, fits);
 }
 
 void CharacterUpgrade::MapJson(JsonMapper& json) {

@@ -25,7 +25,7 @@ class CharacterUpgrade : public Tracked {
   // Takes a stored level, brought into range, and raises OnUpgrade.
   void SetLevel(long long level);
 
-  bool HasOnlyPositiveValues() const;
+  bool HasOnlyPositiveValuesUpTo(float most) const;
   void MapJson(JsonMapper& json);
 
   std::string Icon;

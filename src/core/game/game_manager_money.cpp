@@ -21,6 +21,7 @@ namespace brawnik {
 namespace {
 
 constexpr double kCoinsPerMultiple = 10;
+constexpr double kMostCoins = 200;  // whatever multiplier the store or the remote configuration gives
 
 double Feet(float worldHeight) { return HeightFormatter::GetHeight(worldHeight * HeightFormatter::kPerWorldUnit); }
 
@@ -55,7 +56,7 @@ void GameManager::SellMuscles(int multiplier) {
   SetTotalCurrency(_totalCurrency + earned);
 
   SoundManager::instance->PlaySellSound();
-  const int coins = Saturate<int>(std::ceil(std::min<double>(earned, kCoinsPerMultiple * multiplier)));
+  const int coins = Saturate<int>(std::ceil(std::min<double>({earned, kCoinsPerMultiple * multiplier, kMostCoins})));
   for (int i = 0; i < coins; ++i) ThrowCoin();
 
   player.SetMuscle(0);

@@ -75,7 +75,7 @@ void Map::LoadRemote() {
   if (!RemoteConfig::GetRecord(MapName + "_Data_V" + std::to_string(version), remote)) return;
   ObjectSkipOffers = std::move(remote.ObjectSkipOffers);
   PowerupOffers = std::move(remote.PowerupOffers);
-  ItemGroup.TakeRemoteList(remote.ItemGroup, true);
+  if (!remote.ItemGroup.items.empty()) ItemGroup.TakeRemoteList(remote.ItemGroup, true);
 }
 
 void Map::LoadMapSave() {

@@ -1,5 +1,7 @@
 #include "core/items/unlockable.h"
 
+#include <algorithm>
+
 #include "core/game/game_manager.h"
 #include "core/items/item_kinds.h"
 #include "platform/model/model_library.h"
@@ -10,7 +12,7 @@
 
 namespace brawnik {
 
-double Unlockable::GetCost() const { return Cost * GameManager::instance->ItemCostMultiplier; }
+double Unlockable::GetCost() const { return std::max(Cost * GameManager::instance->ItemCostMultiplier, 0.0); }
 
 bool Unlockable::IsAffordable() const { return GetCost() <= GameManager::instance->TotalCurrency(); }
 

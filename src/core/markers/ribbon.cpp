@@ -26,10 +26,10 @@ void Ribbon::OnFrame() {
   GiftBox->SetShown(point.has_value());
   if (point) Object().SetPosition({*point, 0});
 
-  // In a battle and in paint mode the muscle is not the player's own.
-  if (UIManager::instance->inBattlePanel || GameManager::instance->inPaint) return;
-  if (GameManager::Player().Muscle() <= static_cast<float>(Height)) return;
-  UIManager::instance->GiftScreen->ShowGift(connectedGiftBox);
+  // In a battle and in paint mode, when it takes no gift, the muscle is not the player's own.
+  GiftScreen& screen = *UIManager::instance->GiftScreen;
+  if (!screen.MayTakeGift() || GameManager::Player().Muscle() <= static_cast<float>(Height)) return;
+  screen.ShowGift(connectedGiftBox);
   Object().Hide();
 }
 

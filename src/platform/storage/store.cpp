@@ -9,6 +9,7 @@
 #include "platform/runtime/runtime.h"
 #include "platform/storage/data_folder.h"
 #include "platform/storage/files.h"
+#include "platform/storage/key_log.h"
 
 namespace brawnik {
 namespace {
@@ -35,12 +36,16 @@ Store::~Store() { Commit(); }
 
 template <class T>
 const T* Store::Find(std::string_view key) {
+  KeyLog::NoteStored(key);
   const auto& values = Service<Store>().values_;
   const auto entry = values.find(key);
   return entry == values.end() ? nullptr : std::get_if<T>(&entry->second);
 }
 
-bool Store::Has(std::string_view key) { return Service<Store>().values_.contains(key); }
+bool Store::Has(std::string_view key) {
+  KeyLog::NoteStored(key);
+  return Service<Store>().values_.contains(key);
+}
 
 int Store::GetInt(std::string_view key, int fallback) {
   const auto* value = Find<std::int64_t>(key);
@@ -70,6 +75,7 @@ void Store::Delete(std::string_view key) {
 void Store::Flush() { Service<Store>().Commit(); }
 
 void Store::Set(std::string_view key, Database::Value value) {
+  KeyLog::NoteStored(key);
   const auto entry = values_.find(key);
   if (entry == values_.end()) {
     values_.emplace(key, std::move(value));

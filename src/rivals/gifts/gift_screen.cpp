@@ -10,7 +10,7 @@
 #include "screens/hub/ui_manager.h"
 #include "screens/services/render_texture_controller.h"
 #include "screens/sound/sound_manager.h"
-#include "services/sdk/remote_config.h"
+#include "services/game/remote_wait.h"
 #include "services/sdk/tolvane.h"
 
 namespace brawnik {
@@ -20,6 +20,12 @@ constexpr char kPauseJob[] = "GiftScreen";
 constexpr float kMoveSeconds = 0.5f;
 
 }  // namespace
+
+bool GiftScreen::MayTakeGift() const {
+  if (UIManager::instance->inBattlePanel || GameManager::instance->inPaint) return false;
+  const SceneObject* const popup = UIManager::instance->ShowingPopup();
+  return !popup || popup == &Object() || !popup->IsShown();
+}
 
 void GiftScreen::ShowGift(std::shared_ptr<GiftBox> giftBox) {
   if (giftBox->Showed || giftBox->GiftItem->Unlocked()) return;
@@ -40,6 +46,7 @@ void GiftScreen::ShowGift(std::shared_ptr<GiftBox> giftBox) {
   connectedUnlockable = giftBox->GiftItem;
   GiftName->text = connectedUnlockable->Id;
   NoThanksButton->Hide();
+  slotLender_ = UIManager::instance->ShowingPopup();
   UIManager::instance->SetShowingPopup(&Object());
   StageItem();
   SoundManager::instance->PlayConfettiSound();
@@ -70,7 +77,7 @@ void GiftScreen::OnShown() {
 
 void GiftScreen::ScheduleNoThanks() {
   comingNoThanks_.Stop();
-  comingNoThanks_ = After(RemoteConfig::GetFloat("NoThanksButtonDelay", 2), [this] { ShowNoThanksButton(); });
+  comingNoThanks_ = After(remote_wait::GetFloat("NoThanksButtonDelay", 2), [this] { ShowNoThanksButton(); });
 }
 
 void GiftScreen::OnRewarded() {
@@ -119,7 +126,7 @@ void GiftScreen::FinishClosing() {
   Object().Hide();
   m_GiftBoxObject->Hide();
   SDKManager::instance->RemovePauseJob(kPauseJob);
-  UIManager::instance->SetShowingPopup(nullptr);
+  UIManager::instance->SetShowingPopup(slotLender_.Get());
 
   SceneObject& picture = m_ItemImage->Object();
   tween::Stop(picture);

@@ -27,6 +27,8 @@ class GiftBoxObject : public Component {
 // child holds the rest, and starts hidden.
 class GiftScreen : public Component {
  public:
+  // In idle play, with no other popup on the screen. One that only holds the slot lends it, and gets it back.
+  bool MayTakeGift() const;
   void ShowGift(std::shared_ptr<GiftBox> giftBox);
   void ShowGiftBoxInOrderList();
   void CheckOrderList();
@@ -54,6 +56,7 @@ class GiftScreen : public Component {
 
   std::string _lastGiftBoxName;
   Handle<SceneObject> _lastGiftBoxObject;
+  Handle<SceneObject> slotLender_;
   Vec3 _firstItemImagePos, _firstItemScale;
   bool _isGiftScreenOpened = false;
   bool closing_ = false;

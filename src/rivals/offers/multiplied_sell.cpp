@@ -39,7 +39,7 @@ int StepMultiplier() {
   int multiplier = StepOrdinaryMultiplier();
   int totalShowAfterClick = Saturate<int>(Store::GetInt(kShowingsKey) + 1.0);
   if (totalShowAfterClick > Store::GetInt(kBigOfferAfterKey, 8)) {
-    multiplier = RemoteConfig::GetInt("SellMultiplierBigOffer", 10);
+    multiplier = std::max(RemoteConfig::GetInt("SellMultiplierBigOffer", 10), 1);
     totalShowAfterClick = 0;
   }
   Store::SetInt(kShowingsKey, totalShowAfterClick);

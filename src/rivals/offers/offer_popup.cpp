@@ -3,6 +3,7 @@
 #include "platform/animation/tween.h"
 #include "platform/ui/text.h"
 #include "screens/hub/ui_manager.h"
+#include "services/game/remote_wait.h"
 #include "services/game/sdk_manager.h"
 #include "services/sdk/remote_config.h"
 
@@ -21,7 +22,7 @@ void OfferPopup::Open(const std::string& watchAdLabel) {
   tween::FadeTo(dimmer, 0.5f, 0.5f);
   tween::PopIn(Object().Child(0));
 
-  declineDelay_ = After(RemoteConfig::GetFloat("NoThanksButtonDelay", 2), [this] { ShowNoThanksButton(); });
+  declineDelay_ = After(remote_wait::GetFloat("NoThanksButtonDelay", 2), [this] { ShowNoThanksButton(); });
   SDKManager::instance->AddPauseJob(kPauseJob);
 }
 

@@ -75,8 +75,8 @@ Routine PowerupManager::OfferNextInTurn() {
   if (!IsSlotFree()) {
     co_await Until(IsSlotFree);
     co_await Seconds(kWaitAfterAnotherPopup);
-    co_await Until(IsSlotFree);
   }
+  co_await Until(GameManager::IsPlayUndisturbed);
   co_await Offer(Powerups[next % Powerups.size()]);
 }
 

@@ -1,9 +1,11 @@
 #include "rivals/powerups/powerup_offer.h"
 
 #include "platform/runtime/callback.h"
+#include "core/game/game_manager.h"
 #include "rivals/powerups/powerup_manager.h"
 #include "rivals/powerups/tint.h"
 #include "screens/hub/ui_manager.h"
+#include "services/game/remote_wait.h"
 #include "services/game/sdk_manager.h"
 #include "services/sdk/remote_config.h"
 
@@ -24,12 +26,19 @@ void PowerupOffer::ShowPowerupOffer(PowerupEntry entry) {
 
   powerup->popupShowed = true;
   PowerupManager::instance->SavePowerups();
-  After(ShowPowerupOfferDelay, [this] { Show(); });
+  ShowWhenDue().Launch(*this);
+}
+
+// A battle or paint mode may have begun meanwhile, or a gift may have borrowed the slot.
+Routine PowerupOffer::ShowWhenDue() {
+  co_await Seconds(ShowPowerupOfferDelay);
+  co_await Until([this] { return GameManager::instance->inIdle && UIManager::instance->ShowingPopup() == &Object(); });
+  Show();
 }
 
 void PowerupOffer::OnShown() {
   Open(RemoteConfig::Get("PowerupOfferButtonText", "ACCEPT"));
-  ShowPowerupOfferDelay = RemoteConfig::GetInt("ShowPowerupOfferDelay", 10);
+  ShowPowerupOfferDelay = remote_wait::GetInt("ShowPowerupOfferDelay", 10);
 }
 
 void PowerupOffer::NoThanks() {

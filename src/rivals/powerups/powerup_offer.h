@@ -15,7 +15,7 @@ class PowerupOffer : public OfferPopup {
   Handle<ui::Image> Background, Header;
   PowerupEntry powerup;  // stays set after the popup closes: it is the offer cycle's position
 
-  // Takes the popup slot at once, and shows the popup some seconds later.
+  // Takes the popup slot at once, and shows the popup some seconds later, in idle play.
   void ShowPowerupOffer(PowerupEntry entry);
   void Show() { Object().Show(); }
   void NoThanks() override;
@@ -23,6 +23,7 @@ class PowerupOffer : public OfferPopup {
 
  private:
   void OnShown() override;
+  Routine ShowWhenDue();
 
   int ShowPowerupOfferDelay = 10;  // the remote value holds from the second offer on
 };

@@ -14,7 +14,7 @@
 #include "screens/format/kilo_formatter.h"
 #include "screens/hub/ui_manager.h"
 #include "screens/tutorial/onboard_ui.h"
-#include "services/sdk/remote_config.h"
+#include "services/game/remote_wait.h"
 #include "services/sdk/tolvane.h"
 
 namespace brawnik {
@@ -37,7 +37,7 @@ Routine VersusMatch::LiftBattle() {
   Background->Hide();
   CurrentItemUI->SetItem(*GameManager::Player().InstanciedLiftObject);
 
-  const int seconds = RemoteConfig::GetInt("VersusMatchTime", 45);
+  const int seconds = remote_wait::GetInt("VersusMatchTime", 45);
   timer = static_cast<float>(seconds);
   timerText->text = std::to_string(seconds);
   ClickToStart->Show();

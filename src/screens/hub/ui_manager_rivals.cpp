@@ -19,7 +19,7 @@ void UIManager::OpenVersusScreen() {
 
 Routine UIManager::ShowNextGift() {
   co_await Seconds(1.5);
-  co_await Until([] { return GameManager::instance->inIdle; });
+  co_await Until([this] { return GiftScreen->MayTakeGift(); });
   GiftScreen->ShowGiftBoxInOrderList();
 }
 

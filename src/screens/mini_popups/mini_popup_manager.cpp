@@ -111,7 +111,7 @@ Routine MiniPopupManager::SchedulePopupLoop() {
   co_await Until([] { return GameManager::instance && GameManager::instance->CharacterLoaded; });
   timer = static_cast<float>(PopupDelay);
   while (true) {
-    if (!UIManager::instance->ShowingPopup() && !IsCardOpen() && --timer <= 0) {
+    if (GameManager::IsPlayUndisturbed() && !IsCardOpen() && --timer <= 0) {
       timer = static_cast<float>(PopupPause);
       const std::shared_ptr<MiniPopup> popup = ChoosePopup();
       if (popup) co_await Present(popup);

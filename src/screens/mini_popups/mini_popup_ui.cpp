@@ -1,12 +1,12 @@
 #include "screens/mini_popups/mini_popup_ui.h"
 
+#include "core/game/game_manager.h"
 #include "platform/animation/tween.h"
 #include "platform/device/haptics.h"
 #include "platform/runtime/callback.h"
 #include "rivals/powerups/powerup.h"
 #include "rivals/powerups/powerup_manager.h"
 #include "rivals/powerups/tint.h"
-#include "screens/hub/ui_manager.h"
 #include "screens/mini_popups/mini_popup_manager.h"
 #include "services/game/sdk_manager.h"
 
@@ -34,7 +34,7 @@ void MiniPopupUI::Show(std::shared_ptr<MiniPopup> popup) {
 }
 
 void MiniPopupUI::OnFrame() {
-  if (UIManager::instance->ShowingPopup()) return;
+  if (!GameManager::IsPlayUndisturbed()) return;
   PopupCloseTimer -= Clock::FrameTime();
   PopupCloseTimerFill->fill = PopupCloseTimer > 0 ? PopupCloseTimer / ConnectedPopup->PopupShowTime : 0;
   if (PopupCloseTimer <= 0 && !closing) CloseMiniPopup();

@@ -2,7 +2,7 @@
 
 #include "platform/scene/scene.h"
 #include "platform/ui/image.h"
-#include "services/sdk/remote_config.h"
+#include "services/game/remote_wait.h"
 #include "services/sdk/tolvane_core.h"
 #include "services/sdk/tolvane_log.h"
 
@@ -33,7 +33,7 @@ Routine TolvaneUI::LoadGameScene() {
 }
 
 float TolvaneUI::TimeShare() const {
-  const float minimum = RemoteConfig::GetFloat("tolvane_minimum_time_to_load_gamescene", 2.5f);
+  const float minimum = remote_wait::GetFloat("tolvane_minimum_time_to_load_gamescene", 2.5f);
   const auto elapsed = static_cast<float>(Clock::RealTime() - startTime_);
   return elapsed >= minimum ? 1 : elapsed / minimum;
 }

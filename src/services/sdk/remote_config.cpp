@@ -6,6 +6,7 @@
 
 #include "platform/runtime/log.h"
 #include "platform/runtime/runtime.h"
+#include "platform/storage/key_log.h"
 #include "platform/storage/number_text.h"
 #include "services/sdk/utils.h"
 
@@ -64,6 +65,7 @@ void RemoteConfig::Set(std::string_view key, std::optional<std::string> value) {
 }
 
 std::string RemoteConfig::Get(std::string_view key, std::string_view def) {
+  KeyLog::NoteRemote(key);
   const auto& variables = GetInstance().variables;
   const auto entry = variables.find(key);
   return entry != variables.end() && entry->second ? *entry->second : std::string(def);

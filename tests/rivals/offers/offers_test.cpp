@@ -50,6 +50,15 @@ TEST(SellMultiplier, PaysOnceForAFinishedAdAndStartsOver) {
   EXPECT_EQ(game.Text("SellMultiplied"), "2X SELL");
 }
 
+TEST(SellMultiplier, NeverPaysLessThanAPlainSale) {
+  Playtest game{WithMultiplier()
+                    .WithMuscle(1000)
+                    .WithStored("MultipliedSellBigOfferAfter", 0)
+                    .WithRemote("SellMultiplierBigOffer", "-3")};
+  WatchAd(game, "SellMultiplied");
+  EXPECT_EQ(game.Game().TotalCurrency(), 1000);
+}
+
 TEST(SellMultiplier, ComesAtHalfThePriceWaitsForAnAdAndLeavesWithThePurchase) {
   Playtest game{WithMultiplier().WithRemote("ShowMultipliedSellAfterDelay", "45")};
   const double price = LiftObjectAt(4).GetCost();

@@ -78,5 +78,15 @@ TEST(BoostOffers, GrantOneBoostForAFinishedAd) {
   EXPECT_TRUE(game.Player().IdleClickEnabled);
 }
 
+TEST(BoostOffers, ThatFallDueBeforeABattleComeAfterIt) {
+  Playtest game{WithSchedule(R"({"PowerupName": "AUTO TAP"})").AtLevel(5)};
+  game.Run(1);
+  game.Press("Battle");
+  game.Run(30);
+  game.Press("LeaveBattle");
+  EXPECT_THAT(DeclineNext(game), Pair("AUTO TAP OFFER", DoubleNear(0, 1)));
+  EXPECT_TRUE(game.Player().IdleClickEnabled);
+}
+
 }  // namespace
 }  // namespace brawnik

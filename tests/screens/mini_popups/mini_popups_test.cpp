@@ -104,5 +104,19 @@ TEST(MiniPopups, TheEndOfAFeverOffersAnotherEvenOverAClosingCard) {
   EXPECT_FALSE(game.Player().FeverStarted);
 }
 
+TEST(MiniPopups, NeitherComeNorRunOutUnseenInPaintModeOrABattle) {
+  Playtest game{WithQuickPopups(10)};
+  game.Run(0.5);
+  game.Press("Paint");
+  game.Run(60);
+  EXPECT_FALSE(Card().Object().IsShown());
+  game.Press("PaintClose");
+  game.RunUntilDisplayed("MiniPopup");
+  game.Press("Battle");
+  game.Run(60);
+  game.Press("LeaveBattle");
+  EXPECT_THAT(NextCards(game, 1), ElementsAre("TryNextObject0"));
+}
+
 }  // namespace
 }  // namespace brawnik

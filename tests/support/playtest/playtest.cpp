@@ -12,21 +12,11 @@
 #include "platform/ui/button.h"
 #include "platform/ui/canvases.h"
 #include "platform/ui/text.h"
-#include "services/sdk/remote_config.h"
 
 namespace brawnik {
 namespace {
 
 constexpr std::size_t kMostLogLines = 5000;
-
-std::string RemoteConfigText(const std::map<std::string, std::string>& remote) {
-  ConfigResponse config;
-  for (const auto& [key, value] : remote) {
-    config.data.keys.push_back(key);
-    config.data.values.emplace_back(value);
-  }
-  return ToJson(config);
-}
 
 bool IsOnScreen(const SceneObject& object) {
   const auto* const widget = object.GetAbove<ui::Widget>();
@@ -78,7 +68,7 @@ void Playtest::Launch(DateTime now, bool first) {
   log_.clear();
   app_ = std::make_unique<App>(AppOptions{.dataFolder = folder_.path,
                                           .settings = scenario.settings,
-                                          .remoteConfig = RemoteConfigText(scenario.remote),
+                                          .remoteConfig = scenario.RemoteConfigText(),
                                           .runtime = {.seed = scenario.seed++, .wallStart = now, .printLog = false}});
   app_->runtime.OnFault.Connect([this](const std::string& fault) { faults_.push_back(fault); });
   app_->runtime.log.OnLine.Connect([this](LogLevel, const std::string& line) {

@@ -7,6 +7,7 @@
 #include "core/items/item_kinds.h"
 #include "core/items/map.h"
 #include "platform/storage/records.h"
+#include "services/sdk/remote_config.h"
 
 namespace brawnik {
 
@@ -70,6 +71,15 @@ Scenario& Scenario::Undisturbed() {
 Scenario& Scenario::Drawn() {
   drawn = true;
   return *this;
+}
+
+std::string Scenario::RemoteConfigText() const {
+  ConfigResponse config;
+  for (const auto& [key, value] : remote) {
+    config.data.keys.push_back(key);
+    config.data.values.emplace_back(value);
+  }
+  return ToJson(config);
 }
 
 }  // namespace brawnik

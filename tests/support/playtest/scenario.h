@@ -27,6 +27,9 @@ struct Scenario {
   // With a renderer, which screenshots need.
   Scenario& Drawn();
 
+  // `remote`, as --remote-config takes it.
+  std::string RemoteConfigText() const;
+
   // Run once, before the first start, when the store and the data folder are there.
   std::vector<std::function<void()>> preparations;
   std::map<std::string, std::string> remote{{"tolvane_minimum_time_to_load_gamescene", "0"}};
