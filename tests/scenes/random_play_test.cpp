@@ -1,5 +1,6 @@
 #include <gmock/gmock.h>
 
+#include "platform/render/offscreen.h"
 #include "random_player.h"
 
 namespace brawnik {
@@ -67,7 +68,8 @@ INSTANTIATE_TEST_SUITE_P(Seeds, RandomPlay, testing::Range(0, 8 * Thoroughness()
 
 // Short, small and jerky, because every frame is drawn.
 TEST(RandomPlayer, NeverBreaksTheRenderer) {
-  Scenario scenario = Varied(Early(), 0).Drawn();
+  Scenario scenario = Varied(Early(), 0);
+  scenario.preparations.push_back(DrawEveryFrameOffscreen);
   scenario.screen = {180, 320};
   scenario.frameSeconds = 0.2;
   PlayAtRandom(scenario, 4);
