@@ -18,7 +18,7 @@ using namespace palette;
 using namespace ui;
 using Rank = Declutter::Rank;
 
-constexpr Vec2 kHeightLineSize{356, 8.5f};
+constexpr Vec2 kHeightLineSize{346, 8.25f};
 
 void BuildPurse(const Hud& hud) {
   Canvas& purse = MakeCanvas(hud.idle, "Purse", sort_order::kPurse);
@@ -75,7 +75,7 @@ void BuildSellButton(const Hud& hud) {
   hud.manager.SellButtonUI = sell;
 }
 
-// It fills from the bottom, within reach of the thumb, and leaves the lifted object and the giants in sight.
+// It fills from the bottom, within reach of the thumb. Kept short, it leaves the lifted object and the giants in sight.
 Stack& BuildSideColumn(Parent canvas, std::string name, Vec2 corner, float fromEdge = 62) {
   const Vec2 offset{corner == kBottomLeft ? fromEdge : -fromEdge, 716};
   return Make<Stack>(canvas, std::move(name), At(corner, offset, {kit::kSideButtonSize.x, 840}), Axis::Vertical, 23,

@@ -82,9 +82,9 @@ void AddCameraRig(CharacterController& lifter, const LifterDesign& design) {
 
 void AddHeader(CharacterController& lifter, const LifterDesign& design) {
   SceneObject& header = AddPoint(lifter.Object(), "Header", {0, design.nameHeight, 0});
-  ui::WorldCanvas& canvas = ui::MakeWorldCanvas(header, "Header canvas", {420, 70}, 0.012f);
+  ui::WorldCanvas& canvas = ui::MakeWorldCanvas(header, "Header canvas", {230, 70}, 0.012f);
   lifter.UsernameHeader = header.Add<Username>();
-  lifter.UsernameHeader->Text = kit::Label(canvas, "Name", ui::Fill(), "", 52);
+  lifter.UsernameHeader->Text = kit::Label(canvas, "Name", ui::Fill(), "", 48);
 }
 
 }  // namespace

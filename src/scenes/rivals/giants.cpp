@@ -1,5 +1,7 @@
 #include "scenes/rivals/giants.h"
 
+#include <algorithm>
+
 #include "core/character/character_controller.h"
 #include "core/game/game_manager.h"
 #include "core/markers/ribbon.h"
@@ -21,7 +23,8 @@ namespace {
 
 struct GiantDesign {
   GiantAIData data;
-  Vec2 at;  // x and z
+  Vec2 at;                  // x and z
+  bool leftHanded = false;  // keeps what a giant on the right holds out of the middle
 
   void MapJson(JsonMapper& json) {
     data.MapJson(json);
@@ -29,6 +32,7 @@ struct GiantDesign {
     json.Required("flag", data.countryFlagSprite);
     json.Required("skin", data.skinId);
     json.Required("at", at);
+    json("leftHanded", leftHanded);
     data.lastMuscleValue = data.startMuscle;
   }
 };
@@ -67,8 +71,13 @@ void BuildGiants(SceneObject& root, const Hud& hud, const GameManager& game) {
   // They belong to the scenery, and leave with it in paint mode.
   SceneObject& giants = root.Find("Environment")->AddChild("Giants");
   GiantManager& manager = giants.Add<GiantManager>();
-  manager.giantPrefab = [lifter = game.CharacterPrefab, hud](SceneObject& parent) -> CharacterController& {
+  manager.giantPrefab = [lifter = game.CharacterPrefab, hud, &manager,
+                         designs = design.giants](SceneObject& parent) -> CharacterController& {
     CharacterController& giant = lifter.Make(parent);
+    if (designs.at(manager.allGiantCharacterControllerList.size()).leftHanded) {
+      std::ranges::reverse(giant.Hands);
+      giant.RestoreHands();
+    }
     BuildGiantPlate(giant, hud);
     return giant;
   };
@@ -85,7 +94,9 @@ void BuildGiants(SceneObject& root, const Hud& hud, const GameManager& game) {
   }
 
   root.AddChild("Gifts").Add<GiftBoxManager>().giftBoxesData = design.gifts;
-  hud.manager.RibbonRef = [&declutter = hud.declutter](SceneObject& parent) -> Ribbon& { return BuildGiftMarker(parent, declutter); };
+  hud.manager.RibbonRef = [&declutter = hud.declutter](SceneObject& parent) -> Ribbon& {
+    return BuildGiftMarker(parent, declutter);
+  };
 }
 
 }  // namespace brawnik

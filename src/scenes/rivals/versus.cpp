@@ -60,7 +60,7 @@ void BuildRing(VersusMatch& match) {
   wish.lookAt = focus;
   wish.priority = 1;
   match.vcam = camera;
-  match.fightCameraDistance = 1.72f;
+  match.fightCameraDistance = 1.66f;
 }
 
 void BuildBattleButton(const Hud& hud) {

@@ -72,7 +72,7 @@ void BuildBattleScreen(VersusMatch& match, Canvas& canvas) {
   match.timerText = kit::Label(dial, "BattleTime", Fill(14), "", 68);
   match.CurrentItemUI = BuildCurrentItem(screen, "BattleItem", kBottom, {0, 185});
 
-  Text& prompt = kit::Label(screen, "ClickToStart", At(kBottom, {0, 350}, {520, 80}), "TAP TO START!", 62, kGold);
+  Text& prompt = kit::Label(screen, "ClickToStart", At(kCenter, {0, -190}, {520, 80}), "TAP TO START!", 62, kGold);
   tween::ScaleBy(prompt.Object(), Vec3{0.08f}, 0.45f).Eased(Ease::InOutSine).BackAndForth();
   match.ClickToStart = prompt.Object();
 }
