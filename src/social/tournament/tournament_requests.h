@@ -19,7 +19,7 @@ struct GeneralTournamentRequest : BaseData {
     tolvaneId = user_id;
   }
 
-  std::string tolvaneId;  // Written in place of the block's own "tolvane_id".
+  std::optional<std::string> tolvaneId;  // Written in place of the block's own "tolvane_id".
 
   void MapJson(JsonMapper& json) {
     BaseData::MapJson(json);
