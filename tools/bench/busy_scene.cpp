@@ -11,8 +11,8 @@ namespace brawnik {
 Scenario BusyScenario() {
   return ReturningPlayer()
       .Undisturbed()
-      .AtLevel(45)
-      .WithMuscle(3e7f)
+      .AtLevel(22)
+      .WithMuscle(2e5f)
       .WithMoney(1e6)
       .WithRemote("giant_rivals_enable", "true")
       .WithRemote("ShowAllPowerupButtonsStartup", "true");
