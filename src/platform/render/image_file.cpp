@@ -60,7 +60,8 @@ std::optional<Texture> DecodeImage(std::string_view bytes) {
 
 std::optional<Texture> DrawSvg(std::string_view svg, int width, int height) {
   const Stream stream = Reading(svg);
-  return stream ? ToTexture(Surface{IMG_LoadSizedSVG_RW(stream.get(), width, height)}) : std::nullopt;
+  if (!stream || !IMG_isSVG(stream.get())) return std::nullopt;
+  return ToTexture(Surface{IMG_LoadSizedSVG_RW(stream.get(), width, height)});
 }
 
 Texture LoadSvgAsset(std::string_view name, int width, int height) {
