@@ -68,7 +68,7 @@ Widget& BuildBannerStrip(SDKManager& manager) {
 
 SceneObject& BuildAdBreakMarker(SceneObject& button) {
   Widget& marker = Make(button, "AdBreakMarker");
-  Image& disc = kit::Box(marker, "Disc", At(kTopLeft, {8, -8}, {52, 52}), kViolet);
+  Image& disc = kit::Box(marker, "Disc", At(kTopLeft, {16, -8}, {44, 44}), kViolet);
   disc.outline = {kInk, kit::kOutlineWidth};
   kit::Icon(disc, "Mark", Fill(7), "ad");
   kit::PopsIn(disc);

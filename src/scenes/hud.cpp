@@ -67,7 +67,7 @@ void BuildHeightLines(const Hud& hud) {
 
 void BuildSellButton(const Hud& hud) {
   Stack& holder =
-      Make<Stack>(hud.idle, "SellButtons", At(kBottom, {0, 404}, {300, 260}), Axis::Vertical, 24, Align::End);
+      Make<Stack>(hud.idle, "SellButtons", At(kBottom, {0, 414}, {300, 260}), Axis::Vertical, 24, Align::End);
   Button& sell = kit::Button(holder, "Sell", Sized({240, 88}), kGold, "coin", "SELL");
   kit::LabelOf(sell).format.size = 48;
   kit::OnClick(sell, hud.manager, &UIManager::SellButton);
