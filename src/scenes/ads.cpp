@@ -7,6 +7,7 @@
 #include "screens/ads/banner_canvas.h"
 #include "screens/ads/placeholder_ad_view.h"
 #include "screens/hub/ui_manager.h"
+#include "services/ads/bk_advertisement_manager.h"
 #include "services/game/sdk_manager.h"
 
 namespace brawnik {
@@ -90,6 +91,7 @@ void BuildAdBreakSigns(SDKManager& manager) {
 // The canvases lie under the manager, so that they outlive the scene with it.
 SDKManager& BuildAds(SceneObject& root) {
   PlaceholderAds* const placeholder = PlaceholderAds::UseUnlessReplaced();
+  BKAdvertisementManager::Instance();  // reads the ad units now, so that a damaged file stops the build of the scene
   auto& manager = root.AddChild("AdManager").Add<SDKManager>();
   Widget& strip = BuildBannerStrip(manager);
   BuildAdBreakSigns(manager);

@@ -1,6 +1,6 @@
 #include "scenes/figure_kit.h"
 
-#include "platform/animation/animation_file.h"
+#include "platform/animation/motion_file.h"
 #include "platform/model/body/body_mesh.h"
 #include "platform/model/model_library.h"
 #include "platform/render/image_file.h"
@@ -92,7 +92,7 @@ FacialExpression::Meshes MakeFaces(const FigureFile& file, const Mesh& body, con
 
 FigureKit::FigureKit()
     : plan(std::make_shared<BodyPlan>(LoadAsset<BodyPlan>("character/body.json"))),
-      animation(std::make_shared<AnimationGraph>(LoadAnimationGraph("character/animator.json", ReadAsset))),
+      animation(std::make_shared<MotionGraph>(LoadMotionGraph("character/animator.json", ReadAsset))),
       body(Share(BuildBodyMesh(*plan))),
       distantBody(Share(BuildBodyMesh(plan->Coarser()))) {
   const auto file = LoadAsset<FigureFile>("character/figure.json");

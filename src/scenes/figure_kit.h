@@ -22,7 +22,7 @@ struct FigureKit {
   FigureKit();
 
   std::shared_ptr<const BodyPlan> plan;
-  std::shared_ptr<const AnimationGraph> animation;
+  std::shared_ptr<const MotionGraph> animation;
   MeshRef body, distantBody;
   // The lines between the belly's muscles, which are too fine for the mesh: a patch that lies over any skin.
   MeshRef definition;

@@ -69,7 +69,7 @@ void BuildLabels(SceneObject& root, const Hud& hud, const std::vector<LabelDesig
   const GrowthTable growth = LifterGrowth();
   auto& manager = root.AddChild("Distance labels").Add<DynamicObjectDistanceManager>();
   ui::Widget& holder = ui::Make(hud.markers, "Distance labels");
-  holder.Object().SetSiblingIndex(0);
+  holder.Object().MoveAmongSiblings(0);
   for (const LabelDesign& label : labels) {
     manager.m_MapLabels.push_back(
         {growth.MuscleAt(label.height / Service<FigureKit>().height), {AddLabel(holder, label, hud.declutter)}});
@@ -89,7 +89,7 @@ class FadesOnceSlipped : public Component {
 
 void BuildRibbon(SceneObject& root, const Hud& hud, const RibbonDesign& design) {
   ui::Widget& holder = ui::Make(hud.markers, "Ribbon holder");
-  holder.Object().SetSiblingIndex(0);
+  holder.Object().MoveAmongSiblings(0);
   ui::Ribbon& line = ui::Make<ui::Ribbon>(holder, "Ribbon rope", ui::Sized({0, 0}));
   line.outline = {palette::kInk, 2.5f};
 

@@ -16,7 +16,7 @@ using namespace ui;
 MultipliedSell& BuildMultipliedSell(Parent holder) {
   Widget& slot = Make(holder, "MultipliedSell", Sized({240, 76}));
   slot.Hide();
-  slot.Object().SetSiblingIndex(0);
+  slot.Object().MoveAmongSiblings(0);
   auto& offer = slot.Object().Add<MultipliedSell>();
   RewardedButton& button = BuildRewardedButton(slot, "SellMultiplied", Fill(), "SELL");
   button.OnClick.Connect(offer, [&offer] { offer.OnClick(); });

@@ -144,7 +144,7 @@ void BuildShop(const Hud& hud) {
   shop.DescriptionBox = BuildDescriptionBox(shop);
 
   Button& open = kit::SideButton(hud.pageButtons, "Shop", Sized(kit::kSideButtonSize), kBlue, "shop", "SHOP");
-  open.Object().SetSiblingIndex(0);
+  open.Object().MoveAmongSiblings(0);
   open.Hide();
   open.Object().Add<ShopOpenCloseButton>();
   kit::OnClick(open, shop, &Shop::OpenCloseShop);

@@ -9,8 +9,8 @@ namespace brawnik {
 void BuildSound(SceneObject& root) {
   SceneObject& object = root.AddChild("Sound");
   auto& sound = object.Add<SoundManager>();
-  sound.SfxSource = object.Add<AudioSource>();
-  sound.MusicSource = object.Add<AudioSource>();
+  sound.SfxSource = object.Add<SoundPlayer>();
+  sound.MusicSource = object.Add<SoundPlayer>();
   sound.LiftSound = LoadSoundClip("sounds/effects/lift.json");
   sound.MoneySound = LoadSoundClip("sounds/effects/money.json");
   sound.ConfettiSound = LoadSoundClip("sounds/effects/confetti.json");

@@ -78,7 +78,7 @@ void BuildRow(Parent rows, const RowLook& look) {
 void BuildOpenButton(const Hud& hud, UpgradesPage& page) {
   Button& button =
       kit::SideButton(hud.pageButtons, "Upgrades", Sized(kit::kSideButtonSize), kTeal, "upgrades", "UPGRADES");
-  button.Object().SetSiblingIndex(1);
+  button.Object().MoveAmongSiblings(1);
   button.Hide();
   kit::OnClick(button, page, &UpgradesPage::OpenCloseUpgradesPage);
   auto& open = button.Object().Add<UpgradesOpenButton>();

@@ -74,9 +74,11 @@ TEST_F(Program, RefusesToRunOnDamagedAssets) {
   copy(AssetPath(""), scratch.File("assets"), std::filesystem::copy_options::recursive);
   copy(program, scratch.File("brawnik"));
   program = scratch.File("brawnik");
-  for (const auto& [asset, cause] : {std::pair{"data/world.json", "world.json"}, {"shaders/sky.frag", "shaders/sky"}}) {
+  for (const std::filesystem::path asset : {"data/world.json", "data/ad_units.json", "models/hats/crown.json",
+                                            "shaders/sky.frag", "sprites/loading/loading_barbell.svg"}) {
     WriteFile(scratch.File("assets") / asset, "{ torn");
-    ExpectRefusal({}, cause);
+    ExpectRefusal({}, asset.parent_path() / asset.stem());
+    WriteFile(scratch.File("assets") / asset, ReadAsset(asset.string()));
   }
 }
 

@@ -1,9 +1,9 @@
 #include <gtest/gtest.h>
 
 #include "platform/scene/camera.h"
-#include "platform/scene/mesh_collider.h"
 #include "platform/scene/scene.h"
 #include "platform/scene/scenery_view.h"
+#include "platform/scene/solid_mesh.h"
 #include "support/playtest/playtest.h"
 
 namespace brawnik {
@@ -30,7 +30,7 @@ TEST(World, AtEverySizeAndTurnItKeepsToItsBudgetAndNeverHidesTheLifter) {
       EXPECT_LE(scenery.TriangleCount(), kMostSceneryTriangles);
 
       SceneObject& solid = Scene::Root().AddChild("Solid scenery");
-      const auto hit = solid.Add<MeshCollider>(scenery).Cast({viewpoint.Position(), glm::normalize(toKnees)});
+      const auto hit = solid.Add<SolidMesh>(scenery).Cast({viewpoint.Position(), glm::normalize(toKnees)});
       EXPECT_TRUE(!hit || hit->distance > 0.8f * glm::length(toKnees));
       solid.Destroy();
     }

@@ -14,7 +14,7 @@ class LiftEvent : public Component {
 
  private:
   void OnCreate() override {
-    Object().Get<Animator>()->eventReached.Connect(*this, [this](const AnimationEvent& event) {
+    Object().Get<Animator>()->eventReached.Connect(*this, [this](const MotionEvent& event) {
       if (event.name == "Lift") Lift();
     });
   }
@@ -28,7 +28,7 @@ class AnimFinishEvent : public Component {
 
  private:
   void OnCreate() override {
-    Object().Get<Animator>()->eventReached.Connect(*this, [this](const AnimationEvent& event) {
+    Object().Get<Animator>()->eventReached.Connect(*this, [this](const MotionEvent& event) {
       if (event.name == "AnimFinish") AnimFinish(event.argument);
     });
   }

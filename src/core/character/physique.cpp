@@ -1,6 +1,6 @@
 #include "core/character/physique.h"
 
-#include "platform/animation/animation_clip.h"
+#include "platform/animation/motion_clip.h"
 #include "platform/runtime/runtime.h"
 #include "platform/scene/scene_object.h"
 

@@ -90,6 +90,7 @@ void Unlockable::ReadDesign(JsonMapper& json) {
   if (model.empty()) return;
 
   if (!Service<ModelLibrary>().Has(model)) json.Fail("model", "names no file in assets/models");
+  Service<ModelLibrary>().Preload(model);
   Prefab = [model, name = Id](SceneObject& parent) -> SceneObject& {
     SceneObject& copy = parent.AddChild(name);
     ModelLibrary& models = Service<ModelLibrary>();

@@ -17,7 +17,7 @@ constexpr float kSlipsAt = 1.15f;
 
 bool HeadObstacle::HasRibbonSlipped() const { return GameManager::Player().HeadHeight() >= kSlipsAt * ribbonHeight_; }
 
-void HeadObstacle::OnAttached() { disc_ = Object().Add<CircleCollider>(Rope::kObstacleLayer); }
+void HeadObstacle::OnAttached() { disc_ = Object().Add<SolidDisc>(Rope::kObstacleLayer); }
 
 void HeadObstacle::OnLateFrame() {
   disc_->SetEnabled(!HasRibbonSlipped());

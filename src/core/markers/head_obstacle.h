@@ -1,6 +1,6 @@
 #pragma once
 
-#include "platform/scene/circle_collider.h"
+#include "platform/scene/solid_disc.h"
 
 namespace brawnik {
 
@@ -17,7 +17,7 @@ class HeadObstacle : public Component {
   void OnLateFrame() override;
 
   float ribbonHeight_;
-  Handle<CircleCollider> disc_;
+  Handle<SolidDisc> disc_;
 };
 
 }  // namespace brawnik

@@ -81,7 +81,7 @@ void Rope::StepNode(RopeNode& node, float push) {
 std::optional<Vec3> Rope::PushedOut(const SceneObject& node, Vec3 direction, float distance) {
   const CircleCast cast{node.Position(), node.Scale().x / 2, -direction, distance * Object().Scale().x};
   for (const CircleHit& hit : CastCircle(cast, ContactFilter, RaycastHitBuffer)) {
-    const CircleCollider& obstacle = *hit.collider;
+    const SolidDisc& obstacle = *hit.collider;
     if (obstacle.layer != kObstacleLayer || hit.point == obstacle.Center()) continue;
     const Vec2 outward = glm::normalize(hit.point - obstacle.Center());
     return Object().ToLocal({obstacle.Center() + outward * (obstacle.Radius() + cast.radius), 0});

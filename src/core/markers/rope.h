@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "core/markers/rope_node.h"
-#include "platform/scene/circle_collider.h"
+#include "platform/scene/solid_disc.h"
 #include "platform/scene/template.h"
 
 namespace brawnik {
@@ -35,7 +35,7 @@ struct RopeTuning {
 // Its object carries the ui::Ribbon that draws it, and lengths are in that widget's units.
 class Rope : public Component, public RopeTuning {
  public:
-  // Colliders on this layer push the ribbon aside.
+  // Discs on this layer push the ribbon aside.
   static constexpr int kObstacleLayer = 9;
 
   explicit Rope(const RopeTuning& tuning = {}) : RopeTuning(tuning) {}

@@ -16,9 +16,9 @@ BonePose Between(const BonePose& from, const BonePose& to, float fraction) {
 
 }  // namespace
 
-Animator::Animator(std::shared_ptr<const AnimationGraph> graph)
+Animator::Animator(std::shared_ptr<const MotionGraph> graph)
     : graph_(std::move(graph)), layers_(graph_->layers.size()) {
-  for (const AnimationGraph::Parameter& parameter : graph_->parameters) parameters_.push_back(parameter.initial);
+  for (const MotionGraph::Parameter& parameter : graph_->parameters) parameters_.push_back(parameter.initial);
 }
 
 void Animator::OnAttached() {
@@ -37,7 +37,7 @@ void Animator::SetFloat(std::string_view name, float value) { parameters_[graph_
 
 float Animator::GetFloat(std::string_view name) const { return parameters_[graph_->ParameterIndex(name)]; }
 
-const AnimationState& Animator::CurrentState(int layer) const {
+const MotionState& Animator::CurrentState(int layer) const {
   return graph_->layers.at(layer).states[layers_[layer].current.state];
 }
 
@@ -68,20 +68,20 @@ void Animator::Step() {
     Advance(graph_->layers[i], layers_[i], static_cast<float>(Clock::FrameTime()));
   }
   PoseBones();
-  for (const AnimationEvent* event : passed_) eventReached(*event);
+  for (const MotionEvent* event : passed_) eventReached(*event);
 }
 
-void Animator::TakeTransition(const AnimationLayer& layer, LayerProgress& progress) {
-  const auto holds = [&](const AnimationTransition::Condition& condition) {
+void Animator::TakeTransition(const MotionLayer& layer, LayerProgress& progress) {
+  const auto holds = [&](const MotionTransition::Condition& condition) {
     return (parameters_[condition.parameter] != 0) == condition.wanted;
   };
-  const auto taken = std::ranges::find_if(layer.transitions, [&](const AnimationTransition& transition) {
+  const auto taken = std::ranges::find_if(layer.transitions, [&](const MotionTransition& transition) {
     return transition.from.value_or(progress.current.state) == progress.current.state &&
            (!transition.atEnd || progress.current.time > 1) && std::ranges::all_of(transition.conditions, holds);
   });
   if (taken == layer.transitions.end()) return;
 
-  for (const AnimationTransition::Condition& condition : taken->conditions) {
+  for (const MotionTransition::Condition& condition : taken->conditions) {
     if (graph_->parameters[condition.parameter].trigger) parameters_[condition.parameter] = 0;
   }
   // A fade that has hardly begun goes on from its own start, which is still what shows.
@@ -90,12 +90,12 @@ void Animator::TakeTransition(const AnimationLayer& layer, LayerProgress& progre
   progress.fadeLeft = progress.fadeLength = taken->fade;
 }
 
-void Animator::Advance(const AnimationLayer& layer, LayerProgress& progress, float seconds) {
-  const auto scaled = [&](const AnimationState& state) {
+void Animator::Advance(const MotionLayer& layer, LayerProgress& progress, float seconds) {
+  const auto scaled = [&](const MotionState& state) {
     const float speed = state.speed ? parameters_[*state.speed] : 1;
     return speed > 0 ? seconds * std::min(speed, kTopSpeed) : 0;
   };
-  const AnimationState &state = layer.states[progress.current.state], &fading = layer.states[progress.fading.state];
+  const MotionState &state = layer.states[progress.current.state], &fading = layer.states[progress.fading.state];
   float& time = progress.current.time;
   // A loop that ran for days would otherwise outgrow the steps of a float.
   if (time > kMostRuns) time -= kMostRuns / 2;
@@ -109,7 +109,7 @@ void Animator::Advance(const AnimationLayer& layer, LayerProgress& progress, flo
 void Animator::PoseBones() {
   pose_ = rest_;
   for (std::size_t i = 0; i < layers_.size(); ++i) {
-    const AnimationLayer& layer = graph_->layers[i];
+    const MotionLayer& layer = graph_->layers[i];
     const auto& [current, fading, fadeLeft, fadeLength] = layers_[i];
     if (fadeLeft > 0) fadingPose_ = pose_;
     layer.states[current.state].clip.Apply(current.time, layer.mask, pose_);

@@ -5,13 +5,13 @@
 #include <string_view>
 #include <vector>
 
-#include "platform/animation/animation_graph.h"
+#include "platform/animation/motion_graph.h"
 #include "platform/runtime/signal.h"
 #include "platform/scene/component.h"
 
 namespace brawnik {
 
-// Plays an AnimationGraph on the objects below its own, which it finds by name when it is added.
+// Plays an MotionGraph on the objects below its own, which it finds by name when it is added.
 // While it is disabled or hidden, its time stands still and the bones are left alone.
 //
 // Once a frame, after the tweens, each layer takes at most one transition and moves on in time; then the bones are
@@ -19,13 +19,12 @@ namespace brawnik {
 // and only that state raises events. Naming a parameter or layer that the graph lacks throws.
 class Animator : public Component {
  public:
-  explicit Animator(std::shared_ptr<const AnimationGraph> graph);
+  explicit Animator(std::shared_ptr<const MotionGraph> graph);
 
   // A trigger stays set until a transition uses it.
   void Fire(std::string_view trigger) { SetBool(trigger, true); }
   void SetBool(std::string_view name, bool value) { SetFloat(name, value ? 1 : 0); }
   void SetFloat(std::string_view name, float value);
-  bool GetBool(std::string_view name) const { return GetFloat(name) != 0; }
   float GetFloat(std::string_view name) const;
 
   const std::string& StateName(int layer) const;
@@ -39,7 +38,7 @@ class Animator : public Component {
   void TakeRestPose();
 
   // Raised exactly once each time a clip passes one of its events, however long the frame was.
-  Signal<const AnimationEvent&> eventReached;
+  Signal<const MotionEvent&> eventReached;
 
  private:
   static constexpr float kTopSpeed = 1000, kMostRuns = 1024;
@@ -60,18 +59,18 @@ class Animator : public Component {
 
   void OnAttached() override;
   void Step();
-  void TakeTransition(const AnimationLayer& layer, LayerProgress& progress);
-  void Advance(const AnimationLayer& layer, LayerProgress& progress, float seconds);
+  void TakeTransition(const MotionLayer& layer, LayerProgress& progress);
+  void Advance(const MotionLayer& layer, LayerProgress& progress, float seconds);
   void PoseBones();
   void WriteBones();
-  const AnimationState& CurrentState(int layer) const;
+  const MotionState& CurrentState(int layer) const;
 
-  std::shared_ptr<const AnimationGraph> graph_;
+  std::shared_ptr<const MotionGraph> graph_;
   std::vector<float> parameters_;
   std::vector<LayerProgress> layers_;
   std::vector<Bone> bones_;
   std::vector<BonePose> rest_, pose_, fadingPose_;
-  std::vector<const AnimationEvent*> passed_;
+  std::vector<const MotionEvent*> passed_;
 };
 
 }  // namespace brawnik

@@ -24,7 +24,6 @@ class Timeline : public Component {
   // From the beginning. Every span is first put to its start, the earliest last.
   void Play();
   void Stop() { playing_ = false; }
-  bool IsPlaying() const { return playing_; }
 
  private:
   struct Entry {

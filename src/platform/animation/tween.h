@@ -74,13 +74,13 @@ Tween MemberTo(const Tracked& target, T& member, T to, float seconds) {
 }
 
 // Of anything with a `color`. The target is that component, not its object.
-template <class Graphic>
-Tween ColorTo(Graphic& graphic, Color color, float seconds) {
-  return MemberTo(graphic, graphic.color, color, seconds);
+template <class Colored>
+Tween ColorTo(Colored& colored, Color color, float seconds) {
+  return MemberTo(colored, colored.color, color, seconds);
 }
-template <class Graphic>
-Tween FadeTo(Graphic& graphic, float alpha, float seconds) {
-  return MemberTo(graphic, graphic.color.a, alpha, seconds);
+template <class Colored>
+Tween FadeTo(Colored& colored, float alpha, float seconds) {
+  return MemberTo(colored, colored.color.a, alpha, seconds);
 }
 
 // Tween::Stop and Tween::Finish for every tween of the target.

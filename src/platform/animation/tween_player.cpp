@@ -25,7 +25,9 @@ void TweenState::Finish() {
 void TweenState::Apply(float fraction) {
   if (!step) {
     step = begin();
+    const bool endedBefore = ended;
     if (onStart) onStart();
+    if (ended != endedBefore) return;  // stopped or finished by that callback
   }
   step(fraction);
   if (onStep) onStep();

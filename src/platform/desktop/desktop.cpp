@@ -56,14 +56,11 @@ Desktop::Desktop(const char* title, const Texture& icon) : window_(title) {
   window_.SetIcon(icon);
   FitDisplay();
   Runtime::Current().At(Phase::Draw).Connect(*this, [this] { Draw(); });
-  Service<Browser>().opened.Connect(*this, [](const std::string& url) {
-    if (SDL_OpenURL(url.c_str()) != 0) Log::Notice("Cannot open " + url + ": " + SDL_GetError());
-  });
 }
 
 void Desktop::Run(const std::function<void(double)>& step) {
   for (Pacer pacer;;) {
-    pacer.AwaitFrame(Service<Display>().targetFrameRate);
+    pacer.AwaitFrame(Service<Display>().framesPerSecond);
     events_.Pump();
     if (events_.QuitAsked()) return Runtime::Current().Quit();
     FitDisplay();

@@ -36,7 +36,7 @@ class Display {
 
   bool verticalSync = true;
   int qualityLevel = kHighestQuality;
-  int targetFrameRate = 60;
+  int framesPerSecond = 60;
 
  private:
   glm::ivec2 size_{kDesignWidth, kDesignHeight};

@@ -17,7 +17,6 @@ constexpr Pulse kPulses[] = {{0.15f, 0.03f}, {0.2f, 0.06f}, {0.35f, 0.04f}, {0.5
 void Haptics::Play(HapticPreset preset) {
   if (!IsEnabled()) return;
   const Pulse pulse = kPulses[static_cast<int>(preset)];
-  Service<Haptics>().played(preset);
   Service<Haptics>().pulsed(pulse.strength, pulse.seconds);
 }
 

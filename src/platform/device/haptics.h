@@ -14,7 +14,6 @@ class Haptics {
   static bool IsEnabled();
   static void SetEnabled(bool enabled);
 
-  Signal<HapticPreset> played;
   Signal<float, float> pulsed;  // strength from 0 to 1, and seconds
 
  private:

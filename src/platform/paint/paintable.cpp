@@ -38,7 +38,7 @@ class Footprint {
     if (inside <= 0) return 0;
     const float u = 0.5f + x * right_.x + y * right_.y + z * right_.z,
                 v = 0.5f + x * down_.x + y * down_.y + z * down_.z;
-    if (u < 0 || u >= 1 || v < 0 || v >= 1) return 0;
+    if (!(u >= 0 && u < 1 && v >= 0 && v < 1)) return 0;
     const int alpha = shape_ ? shape_->At(int(u * shape_->Width()), int(v * shape_->Height())).a : 255;
     return inside < 1 ? int(alpha * inside) : alpha;
   }
@@ -64,7 +64,7 @@ void Paintable::Activate() {
   if (!view) throw std::logic_error(Object().name + " has no mesh to paint on");
   session_.reset(new Session{.view = view, .given = view->material.texture, .canvas = std::make_shared<Texture>()});
   ClearTo(session_->given ? *session_->given : Texture{});
-  ClearStates();
+  ForgetUndoSteps();
   view->material.texture = session_->canvas;
 }
 
@@ -122,11 +122,11 @@ void Paintable::Clear() {
   session_->canvas->filter = Texture::Filter::Smooth;
 }
 
-void Paintable::StoreState() {
+void Paintable::EndUndoStep() {
   if (session_) session_->history.Store(*session_->canvas);
 }
 
-void Paintable::ClearStates() {
+void Paintable::ForgetUndoSteps() {
   if (session_) session_->history.Restart(*session_->canvas);
 }
 

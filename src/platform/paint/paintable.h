@@ -18,7 +18,6 @@ class Paintable : public Component {
 
   void Activate();
   void Deactivate();
-  bool IsActivated() const { return session_ != nullptr; }
 
   // Takes the mesh as it is posed now. Stamps land only after this.
   void FitToPose();
@@ -31,9 +30,8 @@ class Paintable : public Component {
   // Empty while it is not activated.
   Texture Copy() const { return session_ ? *session_->canvas : Texture{}; }
 
-  // Ends an undo step.
-  void StoreState();
-  void ClearStates();
+  void EndUndoStep();
+  void ForgetUndoSteps();
   bool CanUndo() const { return session_ && session_->history.CanUndo(); }
   bool CanRedo() const { return session_ && session_->history.CanRedo(); }
   void Undo();

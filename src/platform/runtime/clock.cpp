@@ -19,7 +19,6 @@ float Clock::FrameTime() { return Current().frameTime_; }
 double Clock::RealTime() { return Current().realTime_; }
 float Clock::RealFrameTime() { return Current().realFrameTime_; }
 std::int64_t Clock::Frame() { return Current().frame_; }
-float Clock::TimeScale() { return Current().timeScale_; }
 void Clock::SetTimeScale(float scale) { Current().timeScale_ = scale; }
 
 DateTime Clock::Now() {

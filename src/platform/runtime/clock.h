@@ -21,7 +21,6 @@ class Clock {
   // The wall clock, in the device's time zone.
   static DateTime Now();
 
-  static float TimeScale();
   static void SetTimeScale(float scale);
 
   // With a start, the wall clock runs from it at the pace of the frames; without one it is the system's.

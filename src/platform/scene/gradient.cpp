@@ -5,36 +5,36 @@
 namespace brawnik {
 namespace {
 
-template <class Key, class Value>
-Value Between(const std::vector<Key>& keys, Value Key::*value, float time) {
-  const Key *before = nullptr, *after = nullptr;
-  for (const Key& key : keys) {
-    if (key.time <= time && (!before || key.time >= before->time)) before = &key;
-    if (key.time > time && (!after || key.time < after->time)) after = &key;
+template <class Stop, class Value>
+Value Between(const std::vector<Stop>& stops, Value Stop::*value, float time) {
+  const Stop *before = nullptr, *after = nullptr;
+  for (const Stop& stop : stops) {
+    if (stop.time <= time && (!before || stop.time >= before->time)) before = &stop;
+    if (stop.time > time && (!after || stop.time < after->time)) after = &stop;
   }
   if (before && after) return Mix(before->*value, after->*value, (time - before->time) / (after->time - before->time));
-  return before ? before->*value : after ? after->*value : Key{}.*value;
+  return before ? before->*value : after ? after->*value : Stop{}.*value;
 }
 
 }  // namespace
 
-Color Gradient::Evaluate(float time) const {
-  return Between(colorKeys, &ColorKey::color, time).WithAlpha(Between(alphaKeys, &AlphaKey::alpha, time));
+Color Gradient::At(float time) const {
+  return Between(colorStops, &ColorStop::color, time).WithAlpha(Between(alphaStops, &AlphaStop::alpha, time));
 }
 
-void Gradient::ColorKey::MapJson(JsonMapper& json) {
+void Gradient::ColorStop::MapJson(JsonMapper& json) {
   json.Required("time", time);
   json.Required("color", color);
 }
 
-void Gradient::AlphaKey::MapJson(JsonMapper& json) {
+void Gradient::AlphaStop::MapJson(JsonMapper& json) {
   json.Required("time", time);
   json.Required("alpha", alpha);
 }
 
 void Gradient::MapJson(JsonMapper& json) {
-  json("colors", colorKeys);
-  json("alphas", alphaKeys);
+  json("colors", colorStops);
+  json("alphas", alphaStops);
 }
 
 }  // namespace brawnik

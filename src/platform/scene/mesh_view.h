@@ -23,7 +23,6 @@ class MeshView : public Listed<MeshView> {
   std::vector<Handle<SceneObject>> bones;
 
   // 100 applies a shape in full. Weights are not clamped, and those of shapes that the mesh lacks do nothing.
-  std::size_t ShapeCount() const { return mesh ? mesh->shapes.size() : 0; }
   float ShapeWeight(std::size_t shape) const { return shapeWeights_.at(shape); }
   void SetShapeWeight(std::size_t shape, float weight) { shapeWeights_.at(shape) = weight; }
 

@@ -58,7 +58,7 @@ std::optional<Particle> ParticleEmitter::ParticleAt(std::uint64_t number, float 
     particle.angle += pick({-style_.spin, style_.spin}) * age;
   }
   particle.color =
-      style_.colors[random.Next(0, static_cast<int>(style_.colors.size()))] * style_.colorOverLife.Evaluate(lived);
+      style_.colors[random.Next(0, static_cast<int>(style_.colors.size()))] * style_.colorOverLife.At(lived);
   return particle;
 }
 

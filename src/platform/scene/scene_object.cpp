@@ -33,7 +33,7 @@ void SceneObject::SetParent(SceneObject& parent) {
   RefreshVisibility();
 }
 
-void SceneObject::SetSiblingIndex(std::size_t index) {
+void SceneObject::MoveAmongSiblings(std::size_t index) {
   auto self = TakeFromParent();
   auto& siblings = parent_->children_;
   siblings.insert(siblings.begin() + std::min(index, siblings.size()), std::move(self));

@@ -1,6 +1,5 @@
 #pragma once
 
-#include <cstdint>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -29,7 +28,7 @@ class SceneObject : public Tracked {
   SceneObject& Child(std::size_t index) const { return *children_.at(index); }
   // Keeps the local transform, and makes the object the last child.
   void SetParent(SceneObject& parent);
-  void SetSiblingIndex(std::size_t index);
+  void MoveAmongSiblings(std::size_t index);
   // The first descendant of that name, shown or not, or null.
   SceneObject* Find(std::string_view descendantName) const;
   bool IsWithin(const SceneObject& ancestor) const;  // or is that object
@@ -94,8 +93,6 @@ class SceneObject : public Tracked {
 
   // The transform, in the world.
   const Mat4& WorldMatrix() const;
-  // Differs from what it was whenever WorldMatrix() may.
-  std::uint32_t TransformVersion() const;
   Vec3 Position() const { return WorldMatrix()[3]; }
   Quat Rotation() const;
   Vec3 Scale() const;
@@ -129,7 +126,6 @@ class SceneObject : public Tracked {
   Vec3 position_{0}, scale_{1};
   Quat rotation_{1, 0, 0, 0};
   mutable Mat4 world_{1};
-  mutable std::uint32_t version_ = 0;
   mutable bool moved_ = true;
   bool shown_ = true, visible_, doomed_ = false, kept_ = false;
 };

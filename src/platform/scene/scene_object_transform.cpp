@@ -28,14 +28,8 @@ const Mat4& SceneObject::WorldMatrix() const {
     const Mat4 local{Vec4{axes[0] * scale_.x, 0}, Vec4{axes[1] * scale_.y, 0}, Vec4{axes[2] * scale_.z, 0},
                      Vec4{position_, 1}};
     world_ = parent_ ? parent_->WorldMatrix() * local : local;
-    ++version_;
   }
   return world_;
-}
-
-std::uint32_t SceneObject::TransformVersion() const {
-  WorldMatrix();
-  return version_;
 }
 
 Quat SceneObject::Rotation() const { return parent_ ? parent_->Rotation() * rotation_ : rotation_; }

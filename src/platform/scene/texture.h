@@ -69,7 +69,6 @@ class Texture {
 
   // Read when the texture is first drawn. Mipmaps keep a picture calm when it is drawn far below its size.
   Filter filter = Filter::Smooth;
-  bool repeats = false;
 
  private:
   int width_ = 0, height_ = 0;

@@ -22,10 +22,6 @@ Viewpoint::Viewpoint(Vec3 position, Quat rotation, float fieldOfView, float aspe
   for (Vec4& side : sides_) side /= glm::length(Vec3{side});
 }
 
-bool Viewpoint::Sees(Vec3 center, float radius) const {
-  return std::ranges::all_of(sides_, [&](const Vec4& side) { return glm::dot(side, Vec4{center, 1}) >= -radius; });
-}
-
 bool Viewpoint::Sees(const Bounds& box) const {
   const Vec4 center{box.Center(), 1};
   const Vec3 half = box.Size() / 2.f;

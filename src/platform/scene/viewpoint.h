@@ -18,10 +18,9 @@ class Viewpoint {
   const Mat4& View() const { return view_; }
   const Mat4& Projection() const { return projection_; }
 
-  // Whether any of the ball, or of the box, may be in the picture.
-  bool Sees(Vec3 center, float radius) const;
+  // Whether any of the box may be in the picture.
   bool Sees(const Bounds& box) const;
-  // The share of the picture's height that the ball covers.
+  // The share of the picture's height that a ball covers.
   float ApparentSize(Vec3 center, float radius) const;
 
  private:

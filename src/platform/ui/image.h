@@ -4,7 +4,7 @@
 #include <optional>
 #include <string>
 
-#include "platform/ui/graphic.h"
+#include "platform/ui/colored_widget.h"
 
 namespace brawnik {
 class Texture;
@@ -14,7 +14,7 @@ namespace brawnik::ui {
 
 // Shows the first that it has of a texture, a sprite and a rounded box, multiplied by its colour.
 // Outline and shadow are for the rounded box; pictures bring their own.
-class Image : public Graphic {
+class Image : public ColoredWidget {
  public:
   enum class FillFrom { Left, Bottom, Clockwise };  // clockwise is for a box, and draws it as a disc
 

@@ -2,13 +2,13 @@
 
 #include <vector>
 
-#include "platform/ui/graphic.h"
+#include "platform/ui/colored_widget.h"
 
 namespace brawnik::ui {
 
 // A band of even width through a list of screen points, whatever its own box. Width, outline and shadow are in the
 // widget's own units.
-class Ribbon : public Graphic {
+class Ribbon : public ColoredWidget {
  public:
   std::vector<Vec2> points;
   float width = 8;

@@ -15,14 +15,10 @@ SpriteLibrary::SpriteLibrary() {
 void SpriteLibrary::Register(std::string name, Maker maker) { makers_[std::move(name)] = std::move(maker); }
 
 Texture SpriteLibrary::Draw(std::string_view name, int pixels) const {
-  try {
-    const auto maker = makers_.find(name);
-    if (maker == makers_.end()) throw std::runtime_error("there is no such sprite");
-    return maker->second(pixels);
-  } catch (const std::runtime_error& error) {
-    Log::Error(fmt::format("Sprite \"{}\": {}", name, error.what()));
-    return {};
-  }
+  const auto maker = makers_.find(name);
+  if (maker != makers_.end()) return maker->second(pixels);
+  Log::Notice(fmt::format("There is no sprite named \"{}\"", name));
+  return {};
 }
 
 }  // namespace brawnik::ui

@@ -21,7 +21,7 @@ class SpriteLibrary {
   void Register(std::string name, Maker maker);
   bool Has(std::string_view name) const { return makers_.contains(name); }
 
-  // A sprite that is unknown or cannot be drawn is logged and comes out empty.
+  // An unknown sprite is logged and comes out empty. Throws a FileError when its file is damaged.
   Texture Draw(std::string_view name, int pixels) const;
 
  private:

@@ -3,14 +3,14 @@
 #include <optional>
 #include <string>
 
-#include "platform/ui/graphic.h"
+#include "platform/ui/colored_widget.h"
 #include "platform/ui/text_layout.h"
 
 namespace brawnik::ui {
 
 // UTF-8 text that shrinks to fit its box. Write its fields as often as you like: it is laid out only when it is drawn,
 // and then only if they have changed.
-class Text : public Graphic {
+class Text : public ColoredWidget {
  public:
   std::string text;
   TextFormat format;

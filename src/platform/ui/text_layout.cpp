@@ -27,10 +27,13 @@ float Width(Font& font, Line line) {
 // As many whole words as fit, and at least one, with the space or line break that ends them.
 Line FirstLine(Font& font, Line text, float room) {
   Line line;
+  float pen = 0;
   while (line.size() < text.size() && !line.ends_with('\n')) {
     const std::size_t wordEnd = text.find_first_of(U" \n", line.size());
     const Line longer = wordEnd == Line::npos ? text : text.substr(0, wordEnd + 1);
-    if (!line.empty() && Width(font, longer) > room) break;
+    const Line word = longer.substr(line.size());
+    if (const float width = Width(font, word); !line.empty() && width > 0 && pen + width > room) break;
+    for (const char32_t character : word) pen += Step(font, character);
     line = longer;
   }
   return line;

@@ -11,7 +11,7 @@ class PowerupOffer : public OfferPopup {
  public:
   Handle<ui::Text> PowerupName, Timer, Description;
   Handle<SceneObject> VisualHolder;
-  Handle<ui::Graphic> OutlineGlow;
+  Handle<ui::ColoredWidget> OutlineGlow;
   Handle<ui::Image> Background, Header;
   PowerupEntry powerup;  // stays set after the popup closes: it is the offer cycle's position
 

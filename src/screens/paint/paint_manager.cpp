@@ -7,7 +7,7 @@
 #include "platform/paint/paintable.h"
 #include "platform/runtime/log.h"
 #include "platform/scene/follow_camera.h"
-#include "platform/scene/mesh_collider.h"
+#include "platform/scene/solid_mesh.h"
 #include "platform/ui/canvas.h"
 #include "platform/ui/slider.h"
 #include "screens/creator/username.h"
@@ -60,7 +60,7 @@ void PaintManager::SwitchToPaint() {
 Routine PaintManager::Paint() {
   CharacterController& player = GameManager::Player();
   paintable->ClearTo(*player.SellectedSkin->SkinTexture);
-  paintable->ClearStates();
+  paintable->ForgetUndoSteps();
   SetCategory(*CategoryButtons.front());
   ShowStudio(true);
   player.Object().SetPosition(PaintSpawnPoint->Position());
@@ -76,7 +76,7 @@ Routine PaintManager::Paint() {
 
   // The skeleton has followed the new shape by then.
   co_await Seconds(0.1);
-  player.Body->Object().Add<MeshCollider>(player.Body->Snapshot());
+  player.Body->Object().Add<SolidMesh>(player.Body->Snapshot());
   paintable->FitToPose();
 }
 
@@ -109,7 +109,7 @@ void PaintManager::Leave() {
   KeepPainting();
   SDKManager::instance->RemovePauseJob(kPauseJob);
   paintable->Deactivate();
-  if (auto* const collider = player.Body->Object().Get<MeshCollider>()) collider->Remove();
+  if (auto* const collider = player.Body->Object().Get<SolidMesh>()) collider->Remove();
   ShowStudio(false);
   player.ReturnMuscle();
   player.GrowAtOnce();

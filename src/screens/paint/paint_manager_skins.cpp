@@ -56,7 +56,7 @@ void PaintManager::KeepPaintingAsSkin() {
   Flash(*SkinSavedMessage, 1);
   player.ApplySkin(skin->Guid, true);
   SaveSkins();
-  paintable->ClearStates();
+  paintable->ForgetUndoSteps();
   if (ForgetToSave) SwitchToIdle();
 }
 

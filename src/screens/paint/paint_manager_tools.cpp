@@ -4,7 +4,7 @@
 #include "platform/paint/paintable.h"
 #include "platform/runtime/runtime.h"
 #include "platform/scene/camera.h"
-#include "platform/scene/mesh_collider.h"
+#include "platform/scene/solid_mesh.h"
 #include "platform/ui/button.h"
 #include "platform/ui/color_picker.h"
 #include "screens/paint/paint_buttons_ui.h"
@@ -68,7 +68,7 @@ void PaintManager::Redo() { paintable->Redo(); }
 
 void PaintManager::ClearAllPaints() {
   paintable->Clear();
-  paintable->StoreState();
+  paintable->EndUndoStep();
 }
 
 void PaintManager::SetCategory(PaintButtonsUI& tab) {
@@ -114,7 +114,7 @@ void PaintManager::ContinueStroke(const RayHit& hit) {
 }
 
 void PaintManager::EndStroke() {
-  if (std::exchange(lastHitPoint, std::nullopt)) paintable->StoreState();
+  if (std::exchange(lastHitPoint, std::nullopt)) paintable->EndUndoStep();
 }
 
 void PaintManager::Stamp(const RayHit& hit) const { paintable->Stamp(PaintDecal, hit.point, Facing(hit.normal)); }

@@ -42,7 +42,7 @@ void SkinUIItem::SellectSkin() {
   GameManager::Player().ApplySkin(connectedSkin->Guid, true);
   Paintable& paintable = *PaintManager::Instance->paintable;
   paintable.ClearTo(*connectedSkin->SkinTexture);
-  paintable.ClearStates();
+  paintable.ForgetUndoSteps();
 }
 
 void SkinUIItem::RemoveSkin() {

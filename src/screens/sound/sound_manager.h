@@ -2,7 +2,7 @@
 
 #include <vector>
 
-#include "platform/audio/audio_source.h"
+#include "platform/audio/sound_player.h"
 #include "platform/scene/component.h"
 
 namespace brawnik {
@@ -12,7 +12,7 @@ class SoundManager : public Component {
  public:
   static inline Handle<SoundManager> instance;
 
-  Handle<AudioSource> SfxSource, MusicSource;
+  Handle<SoundPlayer> SfxSource, MusicSource;
   float MusicVolume = 0.5f;
   std::vector<SharedClip> BackgroundMusics;
   SharedClip LiftSound, MoneySound, ConfettiSound, AirHornSound, SellSound, ItemPickupSound;

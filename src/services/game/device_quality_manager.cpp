@@ -71,7 +71,7 @@ void DeviceQualityManager::SetResolution(float multiplier) {
   Display& display = Service<Display>();
   display.SetRenderResolution(Saturate<int>(display.RenderWidth() * multiplier),
                               Saturate<int>(display.RenderHeight() * multiplier));
-  display.targetFrameRate = 60;
+  display.framesPerSecond = 60;
   Start(LogResolution());
 }
 

@@ -25,7 +25,7 @@ int SDKManager::Level() { return GameManager::Level(); }
 void SDKManager::OnCreate() {
   if (!BecomeInstance(instance, *this)) return;
   Object().KeepAcrossScenes();
-  Service<Display>().targetFrameRate = kFrameRate;
+  Service<Display>().framesPerSecond = kFrameRate;
   ConnectWrapper();
   BannerCanvas->Hide();
   ReadRemotes();

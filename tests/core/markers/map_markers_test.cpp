@@ -88,7 +88,7 @@ TEST_F(RibbonRope, RestsOffTheScreenAndSwingsBetweenItsEndsOnIt) {
 TEST_F(RibbonRope, TheGrowingHeadLiftsItUntilItSlipsOff) {
   Service<Display>().Resize(360, 640);  // so that screen points and the ribbon's own units differ
   for (const float share : {0.8f, 0.95f, 1.f, 1.04f}) GrowTo(share);
-  const CircleCollider& head = *game.Find("Head obstacle").Get<CircleCollider>();
+  const SolidDisc& head = *game.Find("Head obstacle").Get<SolidDisc>();
   for (int frame = 0; frame < 300; ++frame) {
     game.Frames();
     ASSERT_GT(Middle().Position().y, head.Center().y + 0.6f * head.Radius()) << frame;

@@ -2,7 +2,7 @@
 
 #include <gmock/gmock.h>
 
-#include "platform/animation/animation_file.h"
+#include "platform/animation/motion_file.h"
 #include "platform/scene/scene.h"
 #include "platform/scene/scene_object.h"
 #include "platform/storage/files.h"
@@ -32,14 +32,14 @@ const Files kFiles{
                  "angles": {"Spine": [[0, 0, -5, 0]], "Arm.L": [[0, 0, -60, 0]]},
                  "events": [{"time": 1, "name": "end"}, {"time": 0, "name": "start"}, {"time": 0.5, "name": "top"}]})"}};
 
-AnimationGraph Load(const Files& files) {
-  return LoadAnimationGraph("graph", [&](std::string_view name) { return files.find(name)->second; });
+MotionGraph Load(const Files& files) {
+  return LoadMotionGraph("graph", [&](std::string_view name) { return files.find(name)->second; });
 }
 
 class Animating : public testing::Test {
  protected:
   Animating() {
-    animator.eventReached.Connect([this](const AnimationEvent& event) {
+    animator.eventReached.Connect([this](const MotionEvent& event) {
       events.push_back(event.argument ? event.name + std::to_string(event.argument) : event.name);
     });
   }
@@ -49,7 +49,7 @@ class Animating : public testing::Test {
   SceneObject& spine = model.AddChild("Spine");
   SceneObject& arm = spine.AddChild("Arm.R");
   SceneObject& tray = arm.AddChild("Tray");
-  Animator& animator = model.Add<Animator>(std::make_shared<AnimationGraph>(Load(kFiles)));
+  Animator& animator = model.Add<Animator>(std::make_shared<MotionGraph>(Load(kFiles)));
   std::vector<std::string> events;
 };
 

@@ -42,6 +42,13 @@ TEST_F(Tweens, StartFromWhereTheTargetIsWhenTheDelayIsOver) {
   EXPECT_EQ(ends, 1);
 }
 
+TEST_F(Tweens, StayAtTheEndWhenFinishedAsTheyStart) {
+  tween::ScaleTo(object, Vec3{4}, 1).OnStart([&] { tween::Finish(object); }).Then([&] { ++ends; });
+  Pass(0.5f);
+  EXPECT_EQ(Scale(), 4);
+  EXPECT_EQ(ends, 1);
+}
+
 TEST_F(Tweens, DieWithTheirTarget) {
   const Tween move = tween::MoveTo(object, Vec3{1}, 1).Then([&] { ++ends; });
   Pass(0.5f);

@@ -1,7 +1,7 @@
 #include <gmock/gmock.h>
 
-#include "platform/audio/audio_source.h"
 #include "platform/audio/notation.h"
+#include "platform/audio/sound_player.h"
 #include "platform/audio/synth.h"
 #include "platform/scene/scene.h"
 #include "platform/storage/assets.h"
@@ -53,7 +53,7 @@ TEST(Synth, GivesTheSameSamplesHoweverTheyAreSliced) {
   EXPECT_TRUE(Render(clip, 100) == Render(clip, 10000));
 }
 
-class AudioSources : public testing::Test {
+class SoundPlayers : public testing::Test {
  protected:
   void Pass(float seconds) {
     for (int frame = 0; frame < seconds * 16; ++frame) runtime.Step(1 / 16.0);
@@ -61,10 +61,10 @@ class AudioSources : public testing::Test {
 
   TestRuntime runtime;
   SharedClip clip = std::make_shared<SoundClip>(SoundClip{.seconds = 3});
-  AudioSource& source = Scene::Root().AddChild("Source").Add<AudioSource>();
+  SoundPlayer& source = Scene::Root().AddChild("Source").Add<SoundPlayer>();
 };
 
-TEST_F(AudioSources, WithoutADeviceAClipLastsAsLongAsItsPitchSays) {
+TEST_F(SoundPlayers, WithoutADeviceAClipLastsAsLongAsItsPitchSays) {
   source.clip = clip;
   source.pitch = 1.5f;
   source.Play();
@@ -74,7 +74,7 @@ TEST_F(AudioSources, WithoutADeviceAClipLastsAsLongAsItsPitchSays) {
   EXPECT_FALSE(source.IsPlaying());
 }
 
-TEST_F(AudioSources, OneShotsOverlapKeepTheirPitchAndFollowTheMute) {
+TEST_F(SoundPlayers, OneShotsOverlapKeepTheirPitchAndFollowTheMute) {
   using Heard = std::vector<std::pair<float, float>>;
   struct NotingVoice : Voice {
     explicit NotingVoice(Heard& heard) : heard(heard) {}

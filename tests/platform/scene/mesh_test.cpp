@@ -1,9 +1,9 @@
 #include "platform/scene/mesh.h"
 
 #include "mesh_fixtures.h"
-#include "platform/scene/mesh_collider.h"
 #include "platform/scene/mesh_view.h"
 #include "platform/scene/scene.h"
+#include "platform/scene/solid_mesh.h"
 #include "support/test_runtime.h"
 
 namespace brawnik {
@@ -39,7 +39,7 @@ TEST(Meshes, RaysHitTheBodyAsItIsShapedAndPosed) {
   MeshView& view = body.Add<MeshView>(Share(PosableSquare()));
   view.bones = {bone};
   view.SetShapeWeight(0, -300);
-  MeshCollider& collider = body.Add<MeshCollider>(view.Snapshot());
+  SolidMesh& collider = body.Add<SolidMesh>(view.Snapshot());
 
   const Ray throughTheDiagonal{{-6, 10, 7}, {0, 0, -1}};
   const std::optional<RayHit> hit = CastRay(throughTheDiagonal);

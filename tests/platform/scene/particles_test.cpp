@@ -31,9 +31,9 @@ TEST(Particles, AStreamBuildsUpToItsCountAndStaysThere) {
 
 TEST(Gradients, KeysCountByTheirTimeAndHoldBeyondTheEnds) {
   const Gradient gradient{{{0.75f, {1, 0, 0}}, {0.25f, {0, 0, 1}}}, {{0.5f, 0.5f}}};
-  EXPECT_EQ(gradient.Evaluate(0), (Color{0, 0, 1, 0.5f}));
-  EXPECT_EQ(gradient.Evaluate(0.5f), (Color{0.5f, 0, 0.5f, 0.5f}));
-  EXPECT_EQ(gradient.Evaluate(1), (Color{1, 0, 0, 0.5f}));
+  EXPECT_EQ(gradient.At(0), (Color{0, 0, 1, 0.5f}));
+  EXPECT_EQ(gradient.At(0.5f), (Color{0.5f, 0, 0.5f, 0.5f}));
+  EXPECT_EQ(gradient.At(1), (Color{1, 0, 0, 0.5f}));
 }
 
 }  // namespace

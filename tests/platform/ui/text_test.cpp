@@ -37,6 +37,12 @@ TEST_F(Texts, WrapAtSpacesAndShrinkUntilTheyFit) {
   }
 }
 
+TEST_F(Texts, OfAHundredThousandWordsAreSetWithoutAStall) {
+  std::string words;
+  for (int i = 0; i < 100'000; ++i) words += "a ";
+  EXPECT_EQ(LayOutText(Service<Font>(), words, {}, {200, 100}).glyphs.size(), words.size());
+}
+
 TEST_F(Texts, AreNotLaidOutUntilDrawnAndThenShareOneBatchWithShapes) {
   for (int i = 0; i < 20; ++i) {
     Image& box = Make<Image>(canvas, "Box", Sized({200, 60}));

@@ -2,7 +2,7 @@
 
 #include <gmock/gmock.h>
 
-#include "platform/scene/mesh_collider.h"
+#include "platform/scene/solid_mesh.h"
 #include "screens/paint/paint_manager.h"
 #include "services/sdk/tolvane.h"
 #include "support/playtest/ads.h"

@@ -7,7 +7,7 @@
 namespace brawnik {
 namespace {
 
-AudioSource& Music() { return *SoundManager::instance->MusicSource; }
+SoundPlayer& Music() { return *SoundManager::instance->MusicSource; }
 
 TEST(Music, FadesInAndGoesOnWhenAPieceEnds) {
   Playtest game{ReturningPlayer().Undisturbed().WithRemote("music_volume", "0.3")};

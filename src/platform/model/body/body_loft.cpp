@@ -1,6 +1,6 @@
 #include "platform/model/body/body_loft.h"
 
-#include "platform/animation/animation_clip.h"
+#include "platform/animation/motion_clip.h"
 #include "platform/model/body/sides.h"
 
 namespace brawnik {

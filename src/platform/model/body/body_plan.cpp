@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "platform/animation/animation_clip.h"
+#include "platform/animation/motion_clip.h"
 #include "platform/model/body/sides.h"
 #include "platform/scene/mesh.h"
 #include "platform/storage/json.h"

@@ -9,9 +9,9 @@
 namespace brawnik {
 
 // A disc in the world's x-y plane that circle casts can hit while it is active. Its object's scale x is its diameter.
-class CircleCollider : public Listed<CircleCollider> {
+class SolidDisc : public Listed<SolidDisc> {
  public:
-  explicit CircleCollider(int layer = 0) : layer(layer) {}
+  explicit SolidDisc(int layer = 0) : layer(layer) {}
 
   int layer;  // from 0 to 31
 
@@ -20,7 +20,7 @@ class CircleCollider : public Listed<CircleCollider> {
 };
 
 struct CircleHit {
-  const CircleCollider* collider = nullptr;
+  const SolidDisc* collider = nullptr;
   Vec2 point;          // on the collider's edge
   float distance = 0;  // that the circle had moved; 0 when it overlapped from the start
 };

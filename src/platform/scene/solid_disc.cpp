@@ -1,4 +1,4 @@
-#include "platform/scene/circle_collider.h"
+#include "platform/scene/solid_disc.h"
 
 #include <algorithm>
 #include <optional>
@@ -8,7 +8,7 @@
 namespace brawnik {
 namespace {
 
-std::optional<CircleHit> Touch(const CircleCast& cast, const CircleCollider& collider) {
+std::optional<CircleHit> Touch(const CircleCast& cast, const SolidDisc& collider) {
   const Vec2 toCenter = collider.Center() - cast.origin;
   const float reach = collider.Radius() + cast.radius;
   const float clearance = glm::dot(toCenter, toCenter) - reach * reach;
@@ -26,12 +26,12 @@ std::optional<CircleHit> Touch(const CircleCast& cast, const CircleCollider& col
 
 }  // namespace
 
-Vec2 CircleCollider::Center() const { return Object().Position(); }
-float CircleCollider::Radius() const { return std::abs(Object().Scale().x) / 2; }
+Vec2 SolidDisc::Center() const { return Object().Position(); }
+float SolidDisc::Radius() const { return std::abs(Object().Scale().x) / 2; }
 
 std::span<CircleHit> CastCircle(const CircleCast& cast, const CastFilter& filter, std::span<CircleHit> hits) {
   std::size_t count = 0;
-  for (const CircleCollider* collider : CircleCollider::AllActive()) {
+  for (const SolidDisc* collider : SolidDisc::AllActive()) {
     if (filter.testsLayers && !(filter.layerMask >> collider->layer & 1)) continue;
     const std::optional<CircleHit> hit = Touch(cast, *collider);
     if (!hit) continue;

@@ -1,4 +1,4 @@
-#include "platform/scene/mesh_collider.h"
+#include "platform/scene/solid_mesh.h"
 
 #include <algorithm>
 
@@ -43,14 +43,14 @@ std::optional<Crossing> Cross(Vec3 origin, Vec3 direction, const Vertex& a, cons
 
 }  // namespace
 
-MeshCollider::MeshCollider(Mesh mesh) : mesh_(std::move(mesh)) {
+SolidMesh::SolidMesh(Mesh mesh) : mesh_(std::move(mesh)) {
   for (std::size_t i = 0; i < mesh_.indices.size(); ++i) {
     if (i % kRunIndices == 0) runBounds_.emplace_back();
     runBounds_.back().Add(mesh_.vertices.at(mesh_.indices[i]).position);
   }
 }
 
-std::optional<RayHit> MeshCollider::Cast(const Ray& ray) const {
+std::optional<RayHit> SolidMesh::Cast(const Ray& ray) const {
   // The direction keeps its scale, so distances along it are still those of the world.
   const Mat4 toLocal = glm::inverse(Object().WorldMatrix());
   const Vec3 origin = toLocal * Vec4{ray.origin, 1}, direction = toLocal * Vec4{ray.direction, 0};
@@ -72,7 +72,7 @@ std::optional<RayHit> MeshCollider::Cast(const Ray& ray) const {
 
 std::optional<RayHit> CastRay(const Ray& ray) {
   std::optional<RayHit> nearest;
-  for (const MeshCollider* collider : MeshCollider::AllActive()) {
+  for (const SolidMesh* collider : SolidMesh::AllActive()) {
     const std::optional<RayHit> hit = collider->Cast(ray);
     if (hit && (!nearest || hit->distance < nearest->distance)) nearest = hit;
   }

@@ -1,4 +1,4 @@
-#include "platform/scene/circle_collider.h"
+#include "platform/scene/solid_disc.h"
 
 #include "platform/scene/scene.h"
 #include "platform/scene/scene_object.h"
@@ -7,18 +7,18 @@
 namespace brawnik {
 namespace {
 
-CircleCollider& AddDisc(Vec2 center, int layer = 0) {
+SolidDisc& AddDisc(Vec2 center, int layer = 0) {
   SceneObject& disc = Scene::Root().AddChild("Disc");
   disc.SetLocalPosition({center, 0});
   disc.SetLocalScale(2);
-  return disc.Add<CircleCollider>(layer);
+  return disc.Add<SolidDisc>(layer);
 }
 
 TEST(CircleCast, FindsTheNearestDiscsInItsPathInOrder) {
   TestRuntime runtime;
-  const CircleCollider& last = AddDisc({9, 0}, 3);
-  const CircleCollider& middle = AddDisc({5, 0});
-  const CircleCollider& overlapped = AddDisc({0, 1});
+  const SolidDisc& last = AddDisc({9, 0}, 3);
+  const SolidDisc& middle = AddDisc({5, 0});
+  const SolidDisc& overlapped = AddDisc({0, 1});
   for (const Vec2& missed : {Vec2{-3, 0}, Vec2{4, 1.6f}, Vec2{12, 0}}) AddDisc(missed);
   AddDisc({2, 0}).Object().Hide();
   const CircleCast cast{.radius = 0.5f, .direction = {1, 0}, .distance = 10};

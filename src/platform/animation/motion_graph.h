@@ -5,17 +5,17 @@
 #include <string_view>
 #include <vector>
 
-#include "platform/animation/animation_clip.h"
+#include "platform/animation/motion_clip.h"
 
 namespace brawnik {
 
-struct AnimationState {
+struct MotionState {
   std::string name, tag;
-  AnimationClip clip;        // without tracks, the layers below show through
+  MotionClip clip;           // without tracks, the layers below show through
   std::optional<int> speed;  // the parameter that scales its time
 };
 
-struct AnimationTransition {
+struct MotionTransition {
   struct Condition {
     int parameter = 0;
     bool wanted = true;
@@ -28,14 +28,14 @@ struct AnimationTransition {
   float fade = 0;      // seconds, at speed 1
 };
 
-struct AnimationLayer {
-  std::vector<bool> mask;                        // by bone
-  std::vector<AnimationState> states;            // starts in the first
-  std::vector<AnimationTransition> transitions;  // the first that applies is taken
+struct MotionLayer {
+  std::vector<bool> mask;                     // by bone
+  std::vector<MotionState> states;            // starts in the first
+  std::vector<MotionTransition> transitions;  // the first that applies is taken
 };
 
 // The states, clips and rules that an Animator plays. It never changes, so any number of animators share one.
-struct AnimationGraph {
+struct MotionGraph {
   struct Parameter {
     std::string name;
     float initial = 0;
@@ -46,7 +46,7 @@ struct AnimationGraph {
   // Bones whose rotation is relative to the animator's object instead of their parent, so they stay level.
   std::vector<int> levelBones;
   std::vector<Parameter> parameters;
-  std::vector<AnimationLayer> layers;  // later layers lie over earlier ones
+  std::vector<MotionLayer> layers;  // later layers lie over earlier ones
 
   // Throws when there is none of that name.
   int ParameterIndex(std::string_view name) const;

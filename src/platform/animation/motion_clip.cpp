@@ -1,11 +1,11 @@
-#include "platform/animation/animation_clip.h"
+#include "platform/animation/motion_clip.h"
 
 #include <algorithm>
 
 namespace brawnik {
 namespace {
 
-using Keys = std::vector<AnimationCurve::Key>;
+using Keys = std::vector<MotionCurve::Key>;
 
 // The harmonic mean of the slopes to either side, which is flat at a turning point and so cannot overshoot.
 Vec3 SlopeAt(const Keys& keys, std::size_t index) {
@@ -30,7 +30,7 @@ Quat FromJointAngles(Vec3 degrees) {
   return spread * swing * twist;
 }
 
-Vec3 AnimationCurve::At(float time) const {
+Vec3 MotionCurve::At(float time) const {
   if (time <= keys.front().time) return keys.front().value;
   if (!(time < keys.back().time)) return keys.back().value;
   std::size_t next = 1;
@@ -41,9 +41,9 @@ Vec3 AnimationCurve::At(float time) const {
   return Mix(from.value, to.value, t * t * (3 - 2 * t)) + bend * (span * t * rest);
 }
 
-float AnimationClip::Phase(float time) const { return loop ? time - std::floor(time) : std::min(time, 1.f); }
+float MotionClip::Phase(float time) const { return loop ? time - std::floor(time) : std::min(time, 1.f); }
 
-void AnimationClip::Apply(float time, const std::vector<bool>& mask, std::span<BonePose> pose) const {
+void MotionClip::Apply(float time, const std::vector<bool>& mask, std::span<BonePose> pose) const {
   const float phase = Phase(time);
   for (const Track& track : tracks) {
     BonePose& bone = pose[track.bone];
@@ -56,19 +56,19 @@ void AnimationClip::Apply(float time, const std::vector<bool>& mask, std::span<B
   }
 }
 
-void AnimationClip::CollectEvents(float from, float to, std::vector<const AnimationEvent*>& passed) const {
+void MotionClip::CollectEvents(float from, float to, std::vector<const MotionEvent*>& passed) const {
   if (events.empty()) return;
   // An event at the very end of a run is due at the start of the next, hence the run before `from`.
   const int firstRun = loop ? std::max(Saturate<int>(from) - 1, 0) : 0, lastRun = loop ? Saturate<int>(to) : 0;
   for (int run = firstRun; run <= lastRun; ++run) {
-    for (const AnimationEvent& event : events) {
+    for (const MotionEvent& event : events) {
       const float due = run + event.time;
       if (due >= from && due < to) passed.push_back(&event);
     }
   }
 }
 
-std::string_view AnimationClip::CueAt(float time) const {
+std::string_view MotionClip::CueAt(float time) const {
   const float phase = Phase(time);
   for (const Cue& cue : cues) {
     if (phase >= cue.from && phase <= cue.to) return cue.name;

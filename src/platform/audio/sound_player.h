@@ -9,12 +9,12 @@
 namespace brawnik {
 
 // Plays one main clip and any number of one-shots over it. Hiding its object stops them all.
-class AudioSource : public Component {
+class SoundPlayer : public Component {
  public:
   SharedClip clip;
   float volume = 1;    // taken as 0 to 1
   float pitch = 1;     // also the speed
-  bool muted = false;  // a muted source plays on, unheard
+  bool muted = false;  // a muted player plays on, unheard
 
   // Plays `clip` once, from its start.
   void Play();
@@ -22,7 +22,7 @@ class AudioSource : public Component {
   // Of the main clip.
   bool IsPlaying() const { return main_ && main_->Playing(); }
 
-  // A one-shot keeps the pitch that the source has now, and follows its volume.
+  // A one-shot keeps the pitch that the player has now, and follows its volume.
   void PlayOnce(const SharedClip& shot);
 
  private:

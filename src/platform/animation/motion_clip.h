@@ -14,7 +14,7 @@ struct BonePose {
   Quat rotation{1, 0, 0, 0};
 };
 
-struct AnimationEvent {
+struct MotionEvent {
   float time = 0;  // normalized
   std::string name;
   int argument = 0;
@@ -24,7 +24,7 @@ struct AnimationEvent {
 Quat FromJointAngles(Vec3 degrees);
 
 // A smooth curve through its keys that never overshoots them, and is flat before the first and after the last.
-struct AnimationCurve {
+struct MotionCurve {
   struct Key {
     float time = 0;
     Vec3 value{0};
@@ -35,10 +35,10 @@ struct AnimationCurve {
 };
 
 // One movement. All times in it are normalized: 0 is its start and 1 its end.
-struct AnimationClip {
+struct MotionClip {
   struct Track {
     int bone = 0;  // index into the graph's bones
-    AnimationCurve angles, offset;
+    MotionCurve angles, offset;
   };
   // A label that holds for a stretch of the clip, such as a facial expression.
   struct Cue {
@@ -49,7 +49,7 @@ struct AnimationClip {
   float seconds = 1;
   bool loop = false;
   std::vector<Track> tracks;
-  std::vector<AnimationEvent> events;  // in rising order of time
+  std::vector<MotionEvent> events;  // in rising order of time
   std::vector<Cue> cues;
 
   // Where in the clip a playhead is after `time` runs of it.
@@ -57,7 +57,7 @@ struct AnimationClip {
   // A bone in `mask` takes the clip's pose; on any other bone the clip's movement is added.
   void Apply(float time, const std::vector<bool>& mask, std::span<BonePose> pose) const;
   // Appends the events from `from` up to but not including `to`, in order.
-  void CollectEvents(float from, float to, std::vector<const AnimationEvent*>& passed) const;
+  void CollectEvents(float from, float to, std::vector<const MotionEvent*>& passed) const;
   std::string_view CueAt(float time) const;
 };
 

@@ -8,20 +8,20 @@
 
 namespace brawnik {
 
-class MeshCollider;
+class SolidMesh;
 
 // In the world.
 struct RayHit {
-  const MeshCollider* collider = nullptr;
+  const SolidMesh* collider = nullptr;
   Vec3 point;
   Vec3 normal;
   float distance = 0;
 };
 
 // Lets rays hit the outside of a mesh, which is in the space of this object.
-class MeshCollider : public Listed<MeshCollider> {
+class SolidMesh : public Listed<SolidMesh> {
  public:
-  explicit MeshCollider(Mesh mesh);
+  explicit SolidMesh(Mesh mesh);
 
   std::optional<RayHit> Cast(const Ray& ray) const;
 

@@ -5,7 +5,7 @@
 namespace brawnik::ui {
 
 // A widget that draws something in one main colour. The outline and the shadow fade with that colour's alpha.
-class Graphic : public Widget {
+class ColoredWidget : public Widget {
  public:
   struct Outline {
     Color color;

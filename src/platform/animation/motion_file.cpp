@@ -1,4 +1,4 @@
-#include "platform/animation/animation_file.h"
+#include "platform/animation/motion_file.h"
 
 #include <algorithm>
 #include <map>
@@ -8,18 +8,18 @@
 
 namespace brawnik {
 
-void MapJson(JsonMapper& json, AnimationEvent& event) {
+void MapJson(JsonMapper& json, MotionEvent& event) {
   json.Required("time", event.time);
   json.Required("name", event.name);
 }
 
-void MapJson(JsonMapper& json, AnimationClip::Cue& cue) {
+void MapJson(JsonMapper& json, MotionClip::Cue& cue) {
   json("from", cue.from);
   json("to", cue.to);
   json.Required("name", cue.name);
 }
 
-void MapJson(JsonMapper& json, AnimationGraph::Parameter& parameter) {
+void MapJson(JsonMapper& json, MotionGraph::Parameter& parameter) {
   json.Required("name", parameter.name);
   json("initial", parameter.initial);
   json("trigger", parameter.trigger);
@@ -31,7 +31,7 @@ namespace {
 using KeyTable = std::map<std::string, std::vector<Vec4>>;
 
 struct ClipFile {
-  AnimationClip clip;
+  MotionClip clip;
   KeyTable angles, offsets;
 
   void MapJson(JsonMapper& json) {
@@ -39,7 +39,7 @@ struct ClipFile {
     if (!(clip.seconds > 0)) json.Fail("seconds", "must be above 0");
     json("loop", clip.loop);
     json("events", clip.events);
-    std::ranges::stable_sort(clip.events, {}, &AnimationEvent::time);
+    std::ranges::stable_sort(clip.events, {}, &MotionEvent::time);
     json("cues", clip.cues);
     MapKeys(json, "angles", angles);
     MapKeys(json, "offsets", offsets);
@@ -98,7 +98,7 @@ struct LayerEntry {
 };
 
 struct GraphFile {
-  std::vector<AnimationGraph::Parameter> parameters;
+  std::vector<MotionGraph::Parameter> parameters;
   std::vector<std::string> levelBones;
   std::vector<LayerEntry> layers;
 
@@ -114,7 +114,7 @@ class GraphLinker {
  public:
   explicit GraphLinker(const std::function<std::string(std::string_view)>& readFile) : readFile_(readFile) {}
 
-  AnimationGraph Link(std::string_view file) {
+  MotionGraph Link(std::string_view file) {
     const auto source = Read<GraphFile>(file);
     graph_.parameters = source.parameters;
     for (const std::string& bone : source.levelBones) graph_.levelBones.push_back(Bone(bone));
@@ -154,15 +154,15 @@ class GraphLinker {
     return static_cast<int>(found - layer.states.begin());
   }
 
-  AnimationLayer LinkLayer(const LayerEntry& source) {
-    AnimationLayer layer;
+  MotionLayer LinkLayer(const LayerEntry& source) {
+    MotionLayer layer;
     for (const StateEntry& entry : source.states) {
-      AnimationState& state = layer.states.emplace_back(AnimationState{entry.name, entry.tag});
+      MotionState& state = layer.states.emplace_back(MotionState{entry.name, entry.tag});
       if (!entry.clip.empty()) state.clip = LinkClip(entry);
       if (!entry.speed.empty()) state.speed = graph_.ParameterIndex(entry.speed);
     }
     for (const TransitionEntry& entry : source.transitions) {
-      AnimationTransition transition{.to = State(source, entry.to), .atEnd = entry.atEnd, .fade = entry.fade};
+      MotionTransition transition{.to = State(source, entry.to), .atEnd = entry.atEnd, .fade = entry.fade};
       if (!entry.from.empty()) transition.from = State(source, entry.from);
       for (const auto& [name, wanted] : entry.when) {
         transition.conditions.push_back({graph_.ParameterIndex(name), wanted});
@@ -172,30 +172,30 @@ class GraphLinker {
     return layer;
   }
 
-  AnimationClip LinkClip(const StateEntry& state) {
+  MotionClip LinkClip(const StateEntry& state) {
     auto [clip, angles, offsets] = Read<ClipFile>(state.clip);
-    for (AnimationEvent& event : clip.events) event.argument = state.eventArgument;
-    const auto addTracks = [&](const KeyTable& table, AnimationCurve AnimationClip::Track::*curve, Vec3 mirror) {
+    for (MotionEvent& event : clip.events) event.argument = state.eventArgument;
+    const auto addTracks = [&](const KeyTable& table, MotionCurve MotionClip::Track::*curve, Vec3 mirror) {
       for (const auto& [bone, keys] : table) {
-        AnimationClip::Track track{Bone(state.mirrored ? OtherSide(bone) : bone)};
+        MotionClip::Track track{Bone(state.mirrored ? OtherSide(bone) : bone)};
         for (const Vec4& key : keys) {
           (track.*curve).keys.push_back({key[0], Vec3{key[1], key[2], key[3]} * (state.mirrored ? mirror : Vec3{1})});
         }
         clip.tracks.push_back(std::move(track));
       }
     };
-    addTracks(angles, &AnimationClip::Track::angles, kMirrorAngles);
-    addTracks(offsets, &AnimationClip::Track::offset, kMirrorPlace);
+    addTracks(angles, &MotionClip::Track::angles, kMirrorAngles);
+    addTracks(offsets, &MotionClip::Track::offset, kMirrorPlace);
     return std::move(clip);
   }
 
   const std::function<std::string(std::string_view)>& readFile_;
-  AnimationGraph graph_;
+  MotionGraph graph_;
 };
 
 }  // namespace
 
-AnimationGraph LoadAnimationGraph(std::string_view file, const std::function<std::string(std::string_view)>& readFile) {
+MotionGraph LoadMotionGraph(std::string_view file, const std::function<std::string(std::string_view)>& readFile) {
   return GraphLinker{readFile}.Link(file);
 }
 
