@@ -1,7 +1,7 @@
 #include "scenes/loading_scene.h"
 
-#include "scenes/loading_screen.h"
-#include "scenes/services.h"
+#include "scenes/pages/loading_screen.h"
+#include "scenes/services/services.h"
 
 namespace brawnik {
 

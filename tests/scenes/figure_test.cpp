@@ -1,11 +1,11 @@
-#include "scenes/figure.h"
+#include "scenes/lifter/figure.h"
 
 #include <gmock/gmock.h>
 
 #include "platform/scene/scene.h"
 #include "platform/scene/scene_object.h"
 #include "platform/storage/assets.h"
-#include "scenes/figure_kit.h"
+#include "scenes/lifter/figure_kit.h"
 #include "support/test_runtime.h"
 
 namespace brawnik {

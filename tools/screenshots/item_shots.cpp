@@ -1,6 +1,6 @@
 #include "platform/runtime/runtime.h"
 #include "platform/ui/grid.h"
-#include "scenes/widgets.h"
+#include "scenes/kit/widgets.h"
 #include "shot.h"
 
 namespace brawnik {

@@ -9,8 +9,8 @@
 #include "rivals/powerups/kinds/fever_powerup.h"
 #include "rivals/powerups/kinds/try_next_object.h"
 #include "rivals/powerups/kinds/upgrade_powerups.h"
-#include "scenes/effects.h"
-#include "scenes/widgets.h"
+#include "scenes/kit/effects.h"
+#include "scenes/kit/widgets.h"
 
 namespace brawnik {
 namespace {

@@ -5,12 +5,12 @@
 #include "rivals/powerups/active_powerup_identicator.h"
 #include "rivals/powerups/powerup_manager.h"
 #include "rivals/powerups/powerup_offer.h"
-#include "scenes/ads.h"
 #include "scenes/boosts/boost_content.h"
+#include "scenes/boosts/offers.h"
 #include "scenes/boosts/powerup_buttons.h"
-#include "scenes/declutter.h"
-#include "scenes/hud.h"
-#include "scenes/offers.h"
+#include "scenes/hud/declutter.h"
+#include "scenes/hud/hud.h"
+#include "scenes/services/ads.h"
 #include "screens/hub/ui_manager.h"
 #include "screens/mini_popups/mini_popup_manager.h"
 #include "screens/mini_popups/mini_popup_ui.h"
@@ -95,7 +95,9 @@ void Announce(SceneObject& holder, const PowerupClass& entry) {
 
 void BuildBoosts(SceneObject& root, const Hud& hud) {
   UIManager& hub = hud.manager;
-  hub.ActivePowerupIdenticatorRef = [&declutter = hud.declutter](SceneObject& parent) -> ActivePowerupIdenticator& { return BuildIndicator(parent, declutter); };
+  hub.ActivePowerupIdenticatorRef = [&declutter = hud.declutter](SceneObject& parent) -> ActivePowerupIdenticator& {
+    return BuildIndicator(parent, declutter);
+  };
   hub.PowerupButtonPrefab = BuildSidePowerupButton;
   hub.powerupOffer = BuildPowerupOffer(hud.popups);
   hub.MiniPopupUI = BuildMiniPopup(hud);

@@ -1,7 +1,7 @@
 #include "scenes/boosts/powerup_buttons.h"
 
 #include "rivals/powerups/powerup_button.h"
-#include "scenes/widgets_panels.h"
+#include "scenes/kit/widgets_panels.h"
 
 namespace brawnik {
 namespace {

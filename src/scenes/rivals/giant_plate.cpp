@@ -3,9 +3,9 @@
 #include "core/character/character_controller.h"
 #include "core/game/game_manager.h"
 #include "platform/scene/camera.h"
-#include "scenes/declutter.h"
-#include "scenes/hud.h"
-#include "scenes/widgets.h"
+#include "scenes/hud/declutter.h"
+#include "scenes/hud/hud.h"
+#include "scenes/kit/widgets.h"
 #include "screens/creator/username.h"
 
 namespace brawnik {

@@ -10,11 +10,11 @@
 #include "platform/ui/world_canvas.h"
 #include "rivals/versus/battle_button.h"
 #include "rivals/versus/versus_match.h"
-#include "scenes/effects.h"
-#include "scenes/figure.h"
-#include "scenes/hud.h"
+#include "scenes/hud/hud.h"
+#include "scenes/kit/effects.h"
+#include "scenes/kit/widgets.h"
+#include "scenes/lifter/figure.h"
 #include "scenes/rivals/versus_screens.h"
-#include "scenes/widgets.h"
 #include "screens/hub/ui_manager.h"
 
 namespace brawnik {

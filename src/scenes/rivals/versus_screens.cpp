@@ -6,11 +6,11 @@
 #include "rivals/offers/rewarded_button.h"
 #include "rivals/powerups/powerup_button.h"
 #include "rivals/versus/versus_match.h"
-#include "scenes/ads.h"
 #include "scenes/boosts/powerup_buttons.h"
-#include "scenes/hud_item_panels.h"
-#include "scenes/sort_order.h"
-#include "scenes/widgets_panels.h"
+#include "scenes/hud/hud_item_panels.h"
+#include "scenes/kit/sort_order.h"
+#include "scenes/kit/widgets_panels.h"
+#include "scenes/services/ads.h"
 
 namespace brawnik {
 namespace {

@@ -9,7 +9,7 @@
 namespace brawnik {
 namespace {
 
-Scenario Calm() { return ReturningPlayer().Undisturbed().WithRemote("idleClickTime", "100000"); }
+Scenario Calm() { return ReturningPlayer().Undisturbed().WithoutIdleLifts(); }
 
 TEST(Lifting, ATapOnTheWorldLiftsOnceAndATapOnAButtonDoesNot) {
   Playtest game{Calm()};

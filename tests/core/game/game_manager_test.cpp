@@ -14,7 +14,7 @@ namespace {
 using testing::ElementsAre;
 using testing::IsEmpty;
 
-Scenario Calm() { return ReturningPlayer().Undisturbed().WithRemote("idleClickTime", "100000"); }
+Scenario Calm() { return ReturningPlayer().Undisturbed().WithoutIdleLifts(); }
 
 ItemGroup& LiftObjects() { return GameManager::instance->CurrentMap->ItemGroup; }
 

@@ -18,10 +18,10 @@ void LiftOnce(Playtest& game) {
   game.Run(0.7);
 }
 
-Scenario WithoutIdleLifts() { return ReturningPlayer().Undisturbed().WithRemote("idleClickTime", "1000"); }
+Scenario Calm() { return ReturningPlayer().Undisturbed().WithoutIdleLifts(); }
 
 TEST(DistanceLabels, OneGoesWithEachLiftAndASaleBringsThemBackForTwoSeconds) {
-  Playtest game{WithoutIdleLifts()};
+  Playtest game{Calm()};
   const float pastThree = Labels().at(2).muscleLimit;
   game.Player().SetMuscle(pastThree);
   for (const long expected : {1, 2, 3, 3}) {
@@ -40,7 +40,7 @@ TEST(DistanceLabels, OneGoesWithEachLiftAndASaleBringsThemBackForTwoSeconds) {
 }
 
 TEST(DistanceLabels, CopeWithTheEndOfTheListAndWithNoList) {
-  Playtest game{WithoutIdleLifts()};
+  Playtest game{Calm()};
   DynamicObjectDistanceManager& manager = *DynamicObjectDistanceManager::Instance;
   for (std::size_t i = 0; i < Labels().size() + 3; ++i) manager.CheckLabels(1e30f);
   EXPECT_EQ(HiddenLabels(), std::ssize(Labels()));
@@ -61,7 +61,7 @@ struct RibbonRope : testing::Test {
   }
   const SceneObject& Middle() const { return rope.RopeNodes[rope.RopeNodes.size() / 2]->Object(); }
 
-  Playtest game{WithoutIdleLifts()};
+  Playtest game{Calm()};
   Rope& rope = *game.Find("Ribbon rope").Get<Rope>();
 };
 

@@ -71,7 +71,7 @@ TEST(Shop, AnObjectOwnedOutOfTurnIsNotLockedAway) {
 }
 
 TEST(Shop, KeepsItsTabsAndTapsOnItDoNotLift) {
-  Playtest game{ReturningPlayer().Undisturbed().AtLevel(1).WithRemote("idleClickTime", "1000")};
+  Playtest game{ReturningPlayer().Undisturbed().AtLevel(1).WithoutIdleLifts()};
   OpenShop(game);
   for (const char* button : {"HatsTab", "LiftObjectsTab", "HatsTab", "ShopPageClose", "Shop"}) game.Press(button);
   EXPECT_EQ(TheShop().ShopContainer->Children().size(), LiftObjects().items.size() + Hats().items.size());

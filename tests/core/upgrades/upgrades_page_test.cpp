@@ -12,12 +12,8 @@ using testing::ElementsAre;
 
 // Two levels each, at 100 and 200.
 Scenario Customer(double money) {
-  return ReturningPlayer()
-      .Undisturbed()
-      .AtLevel(3)
-      .WithMoney(money)
-      .WithRemote("idleClickTime", "1000")
-      .WithRemote("Upgrades", R"({"upgrades": [
+  return ReturningPlayer().Undisturbed().AtLevel(3).WithMoney(money).WithoutIdleLifts().WithRemote("Upgrades",
+                                                                                                   R"({"upgrades": [
       {"UpgradeName": "Lift Speed", "MaxLevel": 2, "Prices": [100, 200], "Values": [1, 0.5, 0.25]},
       {"UpgradeName": "Earning", "MaxLevel": 2, "Prices": [100, 200], "Values": [1, 1.5, 1.75]},
       {"UpgradeName": "Offline Income", "MaxLevel": 2, "Prices": [100, 200], "Values": [5, 10, 20]}]})");

@@ -18,11 +18,7 @@ using testing::ElementsAre;
 using testing::IsEmpty;
 
 Scenario WithGiants() {
-  return ReturningPlayer()
-      .Undisturbed()
-      .AtLevel(5)
-      .WithRemote("idleClickTime", "100000")
-      .WithRemote("giant_rivals_enable", "true");
+  return ReturningPlayer().Undisturbed().AtLevel(5).WithoutIdleLifts().WithRemote("giant_rivals_enable", "true");
 }
 
 Scenario WithGifts() { return WithGiants().WithRemote("GiftBoxesEnabled", "true"); }

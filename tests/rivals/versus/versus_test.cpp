@@ -31,7 +31,7 @@ Scenario Fighter() {
       .Undisturbed()
       .AtLevel(5)
       .WithMuscle(kMuscleBefore)
-      .WithRemote("idleClickTime", "100000")
+      .WithoutIdleLifts()
       .WithRemote("VersusMatchTime", "10");
 }
 

@@ -122,7 +122,7 @@ TEST(PaintMode, NoOfferOrAdComesUpAndAFeverGoesOnAfterwards) {
 }
 
 TEST(PaintMode, TheBorrowedMuscleIsNeverStored) {
-  Playtest game{Painter().WithMuscle(7).WithRemote("idleClickTime", "1000")};
+  Playtest game{Painter().WithMuscle(7).WithoutIdleLifts()};
   for (const bool crash : {true, false}) {
     Enter(game);
     game.Run(1);

@@ -34,7 +34,7 @@ TEST(Tutorial, AFirstRunCanBePlayedByFollowingTheFinger) {
 }
 
 TEST(Tutorial, RemindsAPlayerWhoHasStoppedLifting) {
-  Playtest game{ReturningPlayer().Undisturbed().WithRemote("idleClickTime", "100000")};
+  Playtest game{ReturningPlayer().Undisturbed().WithoutIdleLifts()};
   EXPECT_TRUE(game.IsDisplayed("Finger"));
   game.Tap();
   game.Run(3);

@@ -24,6 +24,8 @@ struct Scenario {
   // Switches off all that comes up unasked: interstitials, offers, mini popups, giants, gifts and the review prompt.
   // A later WithRemote switches one of them on again.
   Scenario& Undisturbed();
+  // The player lifts only when tapped.
+  Scenario& WithoutIdleLifts() { return WithRemote("idleClickTime", "100000"); }
   // With a renderer, which screenshots need.
   Scenario& Drawn();
 

@@ -1,0 +1,73 @@
+#include <algorithm>
+#include <set>
+
+#include <gtest/gtest.h>
+
+#include "platform/ui/button.h"
+#include "scenes/hud/declutter.h"
+#include "screens/ads/banner_canvas.h"
+#include "support/playtest/playtest.h"
+
+namespace brawnik {
+namespace {
+
+// Displayed, and not faded out.
+bool IsSeen(const SceneObject& object) {
+  for (const SceneObject* each = &object; each; each = each->Parent()) {
+    if (const auto* widget = each->Get<ui::Widget>(); widget && widget->opacity == 0) return false;
+  }
+  return object.Get<ui::Widget>()->IsDisplayed();
+}
+
+TEST(HudLayout, NoButtonLeavesTheScreenOrTouchesAnotherOnAnyShapeOfScreen) {
+  for (const glm::ivec2& size : {glm::ivec2{720, 1280}, {450, 1050}, {1536, 2048}}) {
+    Scenario start = ReturningPlayer().Undisturbed().AtLevel(10).WithRemote("ShowAllPowerupButtonsStartup", "true");
+    start.screen = size;
+    Playtest game{start};
+    game.Run(2);
+
+    const Rect screen{{}, size};
+    std::vector<const ui::Button*> seen;
+    for (const ui::Button* button : game.Find("IngameCanvas").GetAllBelow<ui::Button>()) {
+      if (!button->IsDisplayed()) continue;
+      SCOPED_TRACE(fmt::format("{} at {} x {}", button->Object().name, size.x, size.y));
+      const Rect box = button->ScreenRect();
+      EXPECT_TRUE(screen.Contains(box.min) && screen.Contains(box.max));
+      for (const ui::Button* other : seen) EXPECT_FALSE(Overlap(box, other->ScreenRect())) << other->Object().name;
+      seen.push_back(button);
+    }
+    EXPECT_GE(seen.size(), 7u);
+  }
+}
+
+TEST(HudLayout, MarkersKeepOffThePurseAndEachOtherAtEverySizeOfThePlayer) {
+  Playtest game{ReturningPlayer().Undisturbed().WithRemote("giant_rivals_enable", "true")};
+  std::set<const ui::Widget*> platesSeen;
+  for (float muscle = 10; muscle < 1e10f; muscle *= 2) {
+    game.Player().SetMuscle(muscle);
+    game.Player().GrowAtOnce();
+    game.Run(1.5);
+    std::vector<Rect> taken{game.Find("TopRow").Get<ui::Widget>()->ScreenRect()};
+    for (const ui::Widget* marker : game.Find("Markers").GetAllBelow<ui::Widget>()) {
+      const std::string& name = marker->Object().name;
+      if ((name != "Plate" && name != "Sign" && name != "Tag") || !IsSeen(marker->Object())) continue;
+      if (name == "Plate") platesSeen.insert(marker);
+      const auto touches = [marker](const Rect& other) { return Overlap(marker->ScreenRect(), other); };
+      EXPECT_TRUE(std::ranges::none_of(taken, touches)) << name << " at muscle " << muscle;
+      taken.push_back(marker->ScreenRect());
+    }
+  }
+  EXPECT_EQ(platesSeen.size(), 5u) << "a giant's name is never in sight";
+}
+
+TEST(HudLayout, TheBannerStripFollowsTheScreensDensityAndFitsUnderTheItemPanels) {
+  Playtest game{ReturningPlayer().Undisturbed()};
+  EXPECT_LT(BannerCanvas::BannerAreaToPixel(), game.Find("NextItem").Get<ui::Widget>()->ScreenRect().min.y);
+  for (const auto& [dpi, pixels] : {std::pair{480, 180}, {164, 62}, {156, 58}, {0, 0}}) {
+    Service<Display>().SetDpi(dpi);
+    EXPECT_EQ(BannerCanvas::BannerAreaToPixel(), pixels) << dpi;
+  }
+}
+
+}  // namespace
+}  // namespace brawnik
