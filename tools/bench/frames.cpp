@@ -2,10 +2,12 @@
 
 #include "benchmark.h"
 #include "busy_scene.h"
-#include "platform/render/offscreen.h"
-#include "platform/scene/follow_camera.h"
-#include "platform/scene/scene.h"
+#include "gradient.h"
+#include "platform/render/renderer.h"
 #include "process.h"
+#include "rivals/powerups/powerup_manager.h"
+#include "rivals/powerups/powerup_offer.h"
+#include "screens/hub/ui_manager.h"
 
 namespace brawnik {
 namespace {
@@ -28,17 +30,6 @@ struct FrameLog : Tracked {
   double wallMark = WallMilliseconds(), processorMark = ProcessorMilliseconds();
 };
 
-// The median of frames that show nothing but the sky, with no edges to smooth.
-double EmptyFrameMilliseconds() {
-  Runtime runtime;
-  DrawEveryFrameOffscreen();
-  Service<Display>().qualityLevel = Display::kLowestQuality;
-  AddMainCamera(Scene::Root());
-  FrameLog log;
-  for (int frame = 0; frame < 600; ++frame) runtime.Step(1.0 / 60);
-  return Percentile(log.wall, 50);
-}
-
 void Visit(Playtest& game, std::initializer_list<const char*> buttons) {
   for (const char* button : buttons) {
     game.Press(button);
@@ -47,16 +38,19 @@ void Visit(Playtest& game, std::initializer_list<const char*> buttons) {
 }
 
 void MeasureFrames() {
-  const double emptyFrame = InOwnProcess(EmptyFrameMilliseconds);
+  const double emptyFrame = InOwnProcess(GradientFrameMilliseconds);
   const double emptyMemory = InOwnProcess([] {
-    EmptyFrameMilliseconds();
+    GradientFrameMilliseconds();
     return PeakResidentMegabytes();
   });
 
   Playtest game{WithPictureAndSound(BusyScenario())};
   PlayBusily(game, 3);
   FrameLog log;
-  PlayBusily(game, 8);
+  UIManager::instance->powerupOffer->ShowPowerupOffer(PowerupManager::instance->Powerups.front());
+  PlayBusily(game, 9);
+  game.RunUntil([&] { return game.CanPress("PowerupOfferClose"); });
+  Visit(game, {"PowerupOfferClose"});
   Visit(game, {"Shop", "HatsTab", "ShopPageClose"});
   PlayBusily(game, 4);
   Visit(game, {"Upgrades", "UpgradesPageClose"});

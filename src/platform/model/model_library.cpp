@@ -18,10 +18,14 @@ ModelLibrary::ModelLibrary(std::filesystem::path folder, Palette palette)
 
 MeshRef ModelLibrary::Get(const std::string& name, float detail) {
   MeshRef& mesh = meshes_[{name, detail}];
-  if (mesh) return mesh;
+  if (!mesh) mesh = Build(name, detail);
+  return mesh;
+}
+
+MeshRef ModelLibrary::Build(const std::string& name, float detail) {
   Load({name});
   const auto findModel = [this](const std::string& included) -> const ModelPart& { return models_.at(included); };
-  return mesh = Share(modelling::BuildModel(models_.at(name), palette_, findModel, detail));
+  return Share(modelling::BuildModel(models_.at(name), palette_, findModel, detail));
 }
 
 bool ModelLibrary::Has(const std::string& name) const { return std::filesystem::is_regular_file(FileOf(name)); }

@@ -23,6 +23,8 @@ class ModelLibrary {
 
   // Half the detail gives about a third of the triangles. Throws FileError, naming the file and the field at fault.
   MeshRef Get(const std::string& name, float detail = 1);
+  // The same, but not kept: for a mesh that is needed once.
+  MeshRef Build(const std::string& name, float detail);
   bool Has(const std::string& name) const;
   // Reads and checks a model without building it, so that a damaged file shows at start-up. Throws as Get does.
   void Preload(const std::string& name) { Load({name}); }

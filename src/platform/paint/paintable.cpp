@@ -12,7 +12,7 @@ namespace {
 constexpr float kReach = 1.1f;
 constexpr float kEdgeSharpness = 8;
 
-Texture Resized(const Texture& picture, int size) {
+Texture Resized(Texture picture, int size) {
   if (picture.Width() == size && picture.Height() == size) return picture;
   Texture resized{size, size};
   for (int y = 0; y < size; ++y) {
@@ -111,7 +111,7 @@ void Paintable::Stamp(const Decal& decal, Vec3 point, Quat rotation) {
 
 void Paintable::ClearTo(const Texture& picture) {
   if (!session_) return;
-  session_->unpainted = Resized(picture, size_);
+  session_->unpainted = Resized(picture.Drawn(), size_);
   Clear();
 }
 

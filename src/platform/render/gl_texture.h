@@ -12,6 +12,8 @@ class GlTexture {
 
   // Binds it to the active unit, and sends what has changed in the texture since the last time.
   void Bind(const Texture& texture);
+  // Writes over a part of the copy, which must be bound, and leaves the original as it is.
+  void Paste(const Texture& picture, glm::ivec2 topLeft);
   GLuint Name() const { return name_; }
 
  private:

@@ -17,7 +17,7 @@ void Gpu::BeginFrame() {
 }
 
 GlTexture& Gpu::BindTexture(const TextureRef& texture, int unit) {
-  const TextureRef& shown = texture && !texture->Area().Empty() ? texture : white_;
+  const TextureRef& shown = texture && (texture->IsDeferred() || !texture->Area().Empty()) ? texture : white_;
   glActiveTexture(GL_TEXTURE0 + unit);
   GlTexture& copy = textures_.Of(shown);
   copy.Bind(*shown);

@@ -12,6 +12,8 @@
 namespace brawnik {
 namespace {
 
+constexpr int kTrialWidth = 16;
+
 struct Release {
   void operator()(SDL_Surface* surface) const { SDL_FreeSurface(surface); }
   void operator()(SDL_RWops* stream) const { SDL_RWclose(stream); }
@@ -23,8 +25,13 @@ Stream Reading(std::string_view bytes) {
   return Stream{SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size()))};
 }
 
+Surface InRgba(Surface surface) {
+  if (!surface || surface->format->format == SDL_PIXELFORMAT_RGBA32) return surface;
+  return Surface{SDL_ConvertSurfaceFormat(surface.get(), SDL_PIXELFORMAT_RGBA32, 0)};
+}
+
 std::optional<Texture> ToTexture(Surface loaded) {
-  const Surface rgba{loaded ? SDL_ConvertSurfaceFormat(loaded.get(), SDL_PIXELFORMAT_RGBA32, 0) : nullptr};
+  const Surface rgba = InRgba(std::move(loaded));
   if (!rgba || rgba->w <= 0 || rgba->h <= 0) return std::nullopt;
   Texture texture(rgba->w, rgba->h);
   for (int y = 0; y < rgba->h; ++y) {
@@ -68,6 +75,13 @@ Texture LoadSvgAsset(std::string_view name, int width, int height) {
   std::optional<Texture> picture = DrawSvg(ReadAsset(name), width, height);
   if (!picture) throw FileError(AssetPath(name), "is not an SVG picture");
   return std::move(*picture);
+}
+
+TextureRef DeferSvgAsset(std::string_view name, int width) {
+  LoadSvgAsset(name, kTrialWidth);
+  return std::make_shared<Texture>(Texture::Deferred([svg = ReadAsset(name), width] {
+    return DrawSvg(svg, width).value_or(Texture{1, 1});
+  }));
 }
 
 std::string EncodePng(const Texture& texture) {

@@ -19,6 +19,8 @@ std::optional<Texture> DrawSvg(std::string_view svg, int width, int height = 0);
 
 // The same for a file under assets/. Throws FileError.
 Texture LoadSvgAsset(std::string_view name, int width, int height = 0);
+// The same as a deferred texture, which costs next to nothing until it is seen. The file is checked at once.
+TextureRef DeferSvgAsset(std::string_view name, int width);
 
 // Both throw std::runtime_error on failure. JPEG drops alpha; its quality runs from 0 to 100.
 std::string EncodePng(const Texture& texture);

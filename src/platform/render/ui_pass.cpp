@@ -33,7 +33,11 @@ UiPass::UiPass(Gpu& gpu) : gpu_(gpu) {
                                        {3, 4, offsetof(Vertex, color), GlAttribute::Type::UnitByte}});
 }
 
-void UiPass::Prepare() { Service<ui::Canvases>().Paint(painter_); }
+void UiPass::Prepare() {
+  Service<ui::Canvases>().Paint(painter_);
+  for (const auto& [page, topLeft, picture] : painter_.TakeNewPictures())
+    gpu_.BindTexture(page).Paste(picture, topLeft);
+}
 
 void UiPass::Draw() {
   const ui::DrawList& list = painter_.List();

@@ -33,8 +33,22 @@ Texture& Texture::operator=(Texture other) {
   width_ = other.width_;
   height_ = other.height_;
   pixels_ = std::move(other.pixels_);
+  draw_ = std::move(other.draw_);
   MarkChanged();
   return *this;
+}
+
+Texture Texture::Deferred(std::function<Texture()> draw) {
+  Texture texture;
+  texture.draw_ = std::move(draw);
+  return texture;
+}
+
+Texture Texture::OnGpuOnly(int width, int height) {
+  Texture texture;
+  texture.width_ = width;
+  texture.height_ = height;
+  return texture;
 }
 
 Color Texture::Sample(Vec2 uv) const {
@@ -44,14 +58,6 @@ Color Texture::Sample(Vec2 uv) const {
   const int right = std::min(left + 1, width_ - 1), bottom = std::min(top + 1, height_ - 1);
   const auto along = [&](int row) { return Mix(At(left, row).ToColor(), At(right, row).ToColor(), x - left); };
   return Mix(along(top), along(bottom), y - top);
-}
-
-void Texture::Paste(const Texture& source, int x, int y) {
-  const PixelRect region = PixelRect{x, y, source.width_, source.height_}.ClippedTo(Area());
-  for (int row = region.y; row < region.y + region.height; ++row) {
-    std::copy_n(&source.At(region.x - x, row - y), region.width, &At(region.x, row));
-  }
-  MarkChanged(region);
 }
 
 void Texture::MarkChanged(const PixelRect& region) {

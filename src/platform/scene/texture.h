@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <deque>
+#include <functional>
 #include <memory>
 #include <span>
 #include <vector>
@@ -47,6 +48,14 @@ class Texture {
   // Takes the other's size and pixels, which counts as a change of the whole picture.
   Texture& operator=(Texture other);
 
+  // Two kinds of picture keep no pixels in memory. A deferred one has no size either: `draw` is called when the GPU
+  // first needs it, and by Drawn. The other is an empty space on the GPU, for the renderer to fill.
+  static Texture Deferred(std::function<Texture()> draw);
+  static Texture OnGpuOnly(int width, int height);
+  bool IsDeferred() const { return draw_ != nullptr; }
+  // A copy that is not deferred.
+  Texture Drawn() const { return draw_ ? draw_() : *this; }
+
   int Width() const { return width_; }
   int Height() const { return height_; }
   PixelRect Area() const { return {0, 0, width_, height_}; }
@@ -57,9 +66,6 @@ class Texture {
   Pixel& At(int x, int y) { return pixels_[static_cast<std::size_t>(y) * width_ + x]; }
   // Blends the four nearest pixels; the edges reach on outward. An empty texture is white.
   Color Sample(Vec2 uv) const;
-
-  // Copies the whole of `source`, its top left corner at (x, y), and marks the change.
-  void Paste(const Texture& source, int x, int y);
 
   void MarkChanged(const PixelRect& region);
   void MarkChanged() { MarkChanged(Area()); }
@@ -73,6 +79,7 @@ class Texture {
  private:
   int width_ = 0, height_ = 0;
   std::vector<Pixel> pixels_;
+  std::function<Texture()> draw_;
   std::uint64_t version_ = 0;
   std::deque<PixelRect> recentChanges_;
 };

@@ -10,7 +10,8 @@
 namespace brawnik::ui {
 namespace {
 
-constexpr int kPageSize = 1536;
+// The first page holds the glyphs and the whole HUD; later ones take what the shop adds.
+constexpr int kFirstPageSize = 1536, kLaterPageSize = 768;
 // Larger pictures get textures of their own. They would soon fill the first page, and once the glyphs are spread over
 // two pages, every other letter is a draw call.
 constexpr int kLargestOnPage = 256;
@@ -18,6 +19,8 @@ constexpr double kLargeSpritesKeptSeconds = 5;
 constexpr int kCornerRadius = 64;
 // Close enough together that no sprite is shrunk so far that it needs mipmaps.
 constexpr std::array kSpriteSizes{32, 48, 64, 96, 128, 192, 256, 384, 512, 768};
+
+TextureRef NewPage(int width, int height) { return std::make_shared<Texture>(Texture::OnGpuOnly(width, height)); }
 
 Texture DrawCorner() {
   Texture corner(kCornerRadius + 1, kCornerRadius + 1);
@@ -59,7 +62,7 @@ Texture WithBorder(const Texture& picture) {
 }  // namespace
 
 Atlas::Atlas() : corner_(Pack(DrawCorner())) {
-  const Vec2 halfPixel = Vec2{0.5f, -0.5f} / Vec2(kPageSize);
+  const Vec2 halfPixel = Vec2{0.5f, -0.5f} / Vec2(kFirstPageSize);
   corner_.uv = {corner_.uv.min + halfPixel, corner_.uv.max - halfPixel};
 }
 
@@ -69,7 +72,7 @@ const Atlas::Region& Atlas::Sprite(const std::string& name, float pixels) {
   if (isNew) {
     Texture picture = Service<SpriteLibrary>().Draw(name, size);
     BleedIntoClearPixels(picture);
-    sprite->second = Pack(picture);
+    sprite->second = Pack(std::move(picture));
   }
   if (size > kLargestOnPage) largeSpritesDrawn_[{name, size}] = Clock::RealTime();
   return sprite->second;
@@ -95,28 +98,35 @@ void Atlas::DropIdleSprites() {
   });
 }
 
-Atlas::Region Atlas::Pack(const Texture& picture) {
+Atlas::Region Atlas::Pack(Texture picture) {
   if (picture.Area().Empty()) return {};
   const Vec2 pixels(picture.Width(), picture.Height());
-  if (std::max(pixels.x, pixels.y) > kLargestOnPage)
-    return {std::make_shared<Texture>(picture), {{0, 1}, {1, 0}}, pixels};
+  if (std::max(pixels.x, pixels.y) > kLargestOnPage) {
+    const TextureRef page = NewPage(picture.Width(), picture.Height());
+    newPictures_.push_back({page, {0, 0}, std::move(picture)});
+    return {page, {{0, 1}, {1, 0}}, pixels};
+  }
 
   const Texture bordered = WithBorder(picture);
   Shelf& shelf = ShelfFor(bordered.Width(), bordered.Height());
-  shelf.page->Paste(bordered, shelf.used, shelf.top);
+  newPictures_.push_back({shelf.page, {shelf.used, shelf.top}, bordered});
   const Vec2 bottomLeft(shelf.used + 1, shelf.top + 1 + pixels.y);
   shelf.used += bordered.Width();
-  return {
-      shelf.page, {bottomLeft / Vec2(kPageSize), (bottomLeft + Vec2{pixels.x, -pixels.y}) / Vec2(kPageSize)}, pixels};
+  const Vec2 pageSize(shelf.page->Width());
+  return {shelf.page, {bottomLeft / pageSize, (bottomLeft + Vec2{pixels.x, -pixels.y}) / pageSize}, pixels};
 }
 
 Atlas::Shelf& Atlas::ShelfFor(int width, int height) {
   for (Shelf& shelf : shelves_) {
-    if (shelf.height >= height && shelf.height <= height * 3 / 2 && shelf.used + width <= kPageSize) return shelf;
+    if (shelf.height >= height && shelf.height <= height * 3 / 2 && shelf.used + width <= shelf.page->Width()) {
+      return shelf;
+    }
   }
-  const int top = shelves_.empty() ? kPageSize : shelves_.back().top + shelves_.back().height;
-  if (top + height <= kPageSize) return shelves_.emplace_back(Shelf{shelves_.back().page, top, height, 0});
-  return shelves_.emplace_back(Shelf{std::make_shared<Texture>(kPageSize, kPageSize), 0, height, 0});
+  if (shelves_.empty()) return shelves_.emplace_back(Shelf{NewPage(kFirstPageSize, kFirstPageSize), 0, height, 0});
+  const Shelf last = shelves_.back();
+  const int top = last.top + last.height;
+  if (top + height <= last.page->Height()) return shelves_.emplace_back(Shelf{last.page, top, height, 0});
+  return shelves_.emplace_back(Shelf{NewPage(kLaterPageSize, kLaterPageSize), 0, height, 0});
 }
 
 }  // namespace brawnik::ui

@@ -1,8 +1,10 @@
 #pragma once
 
+#include <deque>
 #include <map>
 #include <string>
 #include <unordered_map>
+#include <utility>
 #include <vector>
 
 #include "platform/scene/texture.h"
@@ -10,7 +12,7 @@
 namespace brawnik::ui {
 
 // Packs sprites, glyphs and the one round corner into shared pages as they are first drawn, so that a whole screen
-// is drawn from one texture.
+// is drawn from one texture. The pages are on the GPU only: the renderer takes what is new and puts it there.
 class Atlas {
  public:
   // A picture's place on a page. An empty picture has no page.
@@ -22,6 +24,11 @@ class Atlas {
   struct Glyph {
     Region region;
     Rect bounds;  // in ems from the pen
+  };
+  struct NewPicture {
+    TextureRef page;
+    glm::ivec2 topLeft;
+    Texture picture;
   };
 
   // The corner is a quarter cone: its alpha falls evenly from 1 at uv.min to this at the arc through uv.max's sides.
@@ -38,17 +45,19 @@ class Atlas {
   void PrepareNextGlyph();
   // Frees the sprites too large for a page that have not been drawn for a while, such as the loading screen's.
   void DropIdleSprites();
+  std::deque<NewPicture> TakeNewPictures() { return std::exchange(newPictures_, {}); }
 
  private:
   struct Shelf {
-    std::shared_ptr<Texture> page;
+    TextureRef page;
     int top, height, used;
   };
 
-  Region Pack(const Texture& picture);
+  Region Pack(Texture picture);
   Shelf& ShelfFor(int width, int height);
 
   std::vector<Shelf> shelves_;
+  std::deque<NewPicture> newPictures_;
   Region corner_;
   char32_t nextGlyph_ = '!';
   std::unordered_map<std::string, std::map<int, Region>> sprites_;

@@ -10,7 +10,7 @@
 namespace brawnik::ui {
 namespace {
 
-constexpr int kPixelsPerEm = 64;
+constexpr int kPixelsPerEm = 48;
 
 }  // namespace
 

@@ -51,6 +51,8 @@ class Painter {
   // Empties the list for a new frame on a screen of that size.
   void BeginFrame(Vec2 screen);
   const DrawList& List() const { return list_; }
+  // These must be on their pages before the list is drawn.
+  std::deque<Atlas::NewPicture> TakeNewPictures() { return atlas_.TakeNewPictures(); }
 
   void RoundedRect(const Shape& shape, const Tint& tint);
   // The share of a disc that runs clockwise from its top.

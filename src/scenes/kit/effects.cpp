@@ -16,9 +16,7 @@ struct Layer {
   TextureRef sprite;
 };
 
-TextureRef LoadSprite(const std::string& name) {
-  return name.empty() ? nullptr : std::make_shared<Texture>(LoadSvgAsset(name, kSpriteSize));
-}
+TextureRef LoadSprite(const std::string& name) { return name.empty() ? nullptr : DeferSvgAsset(name, kSpriteSize); }
 
 }  // namespace
 

@@ -27,7 +27,7 @@ struct LookEntry {
     const auto style = [&](const std::string& model) {
       return FigureKit::Hair{models.Get(model), models.Get(model, ModelLibrary::kDistantDetail)};
     };
-    return {style(hair), style(tuckedHair), DrawSvgAsset(face, kFaceSheetWidth), skin};
+    return {style(hair), style(tuckedHair), DeferSvgAsset(face, kFaceSheetWidth), skin};
   }
 };
 
@@ -98,7 +98,7 @@ FigureKit::FigureKit()
   const auto file = LoadAsset<FigureFile>("character/figure.json");
   faces = MakeFaces(file, *body, *plan);
   definition = Share(PatchOf(*body, *plan, file.definition.region));
-  definitionPicture = DrawSvgAsset(file.definition.picture, kDefinitionWidth);
+  definitionPicture = DeferSvgAsset(file.definition.picture, kDefinitionWidth);
   definitionOpacity = file.definition.opacity;
   boy = file.boy.Load();
   girl = file.girl.Load();
@@ -106,10 +106,6 @@ FigureKit::FigureKit()
   headCentre = file.headCentre;
   gripLower = file.gripLower;
   gripUpper = file.gripUpper;
-}
-
-TextureRef DrawSvgAsset(const std::string& name, int width) {
-  return std::make_shared<Texture>(LoadSvgAsset(name, width));
 }
 
 }  // namespace brawnik

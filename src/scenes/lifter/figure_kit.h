@@ -36,7 +36,4 @@ struct FigureKit {
   Vec3 gripLower, gripUpper;  // from a hand's bone, on the thinnest and on the biggest body
 };
 
-// Draws an SVG asset at the given width. Throws FileError.
-TextureRef DrawSvgAsset(const std::string& name, int width);
-
 }  // namespace brawnik

@@ -52,7 +52,7 @@ Texture Outlined(const Texture& picture, float width) {
 Texture DrawIcon(const std::string& model, Vec3 direction, int pixels) {
   const PreviewOptions options{
       .width = pixels, .height = pixels, .direction = direction, .padding = kOutlineShare + 0.015f};
-  const MeshRef mesh = Service<ModelLibrary>().Get(model, kDetail);
+  const MeshRef mesh = Service<ModelLibrary>().Build(model, kDetail);
   return Outlined(RenderPreview(mesh, {.gloss = 0.2f}, options), pixels * kOutlineShare);
 }
 

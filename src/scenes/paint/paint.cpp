@@ -3,10 +3,11 @@
 #include "core/game/game_manager.h"
 #include "core/items/item_assets.h"
 #include "platform/model/model_library.h"
+#include "platform/render/image_file.h"
 #include "platform/runtime/runtime.h"
+#include "platform/scene/mesh_view.h"
 #include "scenes/hud/hud.h"
 #include "scenes/kit/widgets_controls.h"
-#include "scenes/lifter/figure_kit.h"
 #include "scenes/paint/paint_panels.h"
 #include "scenes/paint/paint_tray.h"
 #include "screens/hub/ui_manager.h"
@@ -83,7 +84,7 @@ PaintManager& BuildSkins(SceneObject& root) {
   PaintManager& manager = root.AddChild("Paint manager").Add<PaintManager>();
   for (const SkinDesign& skin : LoadAsset<std::vector<SkinDesign>>("character/skins.json")) {
     manager.SavedSkins.push_back(std::make_shared<Skin>(
-        Skin{.Guid = skin.id, .isLocal = true, .SkinTexture = DrawSvgAsset(skin.picture, Skin::kPictureSize)}));
+        Skin{.Guid = skin.id, .isLocal = true, .SkinTexture = DeferSvgAsset(skin.picture, Skin::kPictureSize)}));
   }
   return manager;
 }

@@ -1,9 +1,10 @@
 #include "scenes/paint/paint_panels.h"
 
+#include "platform/render/image_file.h"
+#include "platform/scene/mesh_view.h"
 #include "platform/ui/color_picker.h"
 #include "rivals/offers/rewarded_button.h"
 #include "scenes/kit/widgets_panels.h"
-#include "scenes/lifter/figure_kit.h"
 #include "scenes/services/ads.h"
 #include "screens/paint/paint_manager.h"
 #include "screens/paint/saved_skins_page.h"
@@ -39,8 +40,10 @@ SkinUIItem& AddSkinCard(Parent page, int slot) {
 
 // A sign that stands before the feet.
 SceneObject& BuildLogo(SceneObject& parent) {
-  const TextureRef picture = DrawSvgAsset("character/logo.svg", 640);
-  const Vec2 size = Vec2(picture->Width(), picture->Height()) * (6.f / picture->Width());
+  constexpr const char* kAsset = "character/logo.svg";
+  const TextureRef picture = DeferSvgAsset(kAsset, 640);
+  const Texture sketch = LoadSvgAsset(kAsset, 160);
+  const Vec2 size = Vec2(sketch.Width(), sketch.Height()) * (6.f / sketch.Width());
   Mesh sign{.indices = {0, 1, 2, 0, 2, 3}};
   for (const Vec2& uv : {Vec2{0, 0}, Vec2{0, 1}, Vec2{1, 1}, Vec2{1, 0}}) {
     sign.vertices.push_back({.position = {(uv.x - 0.5f) * size.x, 0.35f - uv.y * size.y, 1.2f}, .uv = uv});

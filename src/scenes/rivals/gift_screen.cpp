@@ -31,7 +31,7 @@ Camera& Film(SceneObject& subject, Vec3 eye, Vec3 focus, Image& image) {
   Camera& camera = object.Add<Camera>();
   camera.fieldOfView = 30;
   camera.focusDistance = glm::distance(eye, focus);
-  image.texture = camera.target = std::make_shared<Texture>(512, 512);
+  image.texture = camera.target = std::make_shared<Texture>(Texture::OnGpuOnly(512, 512));
   camera.SetSubject(subject);
   return camera;
 }

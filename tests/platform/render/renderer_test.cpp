@@ -16,10 +16,15 @@ namespace {
 
 constexpr Pixel kRed{255, 0, 0}, kGreen{0, 255, 0}, kBlue{0, 0, 255}, kBlack{0, 0, 0};
 
+void Fill(Texture& texture, const PixelRect& area, Pixel color) {
+  for (int y = area.y; y < area.y + area.height; ++y) std::fill_n(&texture.At(area.x, y), area.width, color);
+  texture.MarkChanged(area);
+}
+
 // Red above green.
 std::shared_ptr<Texture> Flag() {
   auto flag = std::make_shared<Texture>(8, 8, kGreen);
-  flag->Paste(Texture(8, 4, kRed), 0, 0);
+  Fill(*flag, {0, 0, 8, 4}, kRed);
   return flag;
 }
 
@@ -66,13 +71,26 @@ TEST_F(Rendering, ChangedAndReplacedTexturesReachTheScreen) {
   const auto flag = Flag();
   MeshView& view = Show(Square(), {0, 0, 0}, flag);
   SeenAt({});
-  flag->Paste(Texture(4, 4, kBlack), 4, 4);
+  Fill(*flag, {4, 4, 4, 4}, kBlack);
   EXPECT_EQ(SeenAt({0.5, -0.5, 0}), kBlack);
   EXPECT_EQ(SeenAt({-0.5, -0.5, 0}), kGreen);
   *flag = Texture(32, 32, kRed);
   EXPECT_EQ(SeenAt({0.5, -0.5, 0}), kRed);
   view.material.texture = Flag();
   EXPECT_EQ(SeenAt({0.5, -0.5, 0}), kGreen);
+}
+
+TEST_F(Rendering, ADeferredTextureIsDrawnOnceWhenItIsFirstSeen) {
+  int drawings = 0;
+  const auto flag = std::make_shared<Texture>(Texture::Deferred([&drawings] {
+    ++drawings;
+    return *Flag();
+  }));
+  Show(Square(), {0, 0, 0}, flag);
+  EXPECT_EQ(drawings, 0);
+  EXPECT_EQ(SeenAt({0, 0.5, 0}), kRed);
+  EXPECT_EQ(SeenAt({0, -0.5, 0}), kGreen);
+  EXPECT_EQ(drawings, 1);
 }
 
 TEST_F(Rendering, ShapesAndBonesMoveWhatIsDrawnEvenIntoView) {

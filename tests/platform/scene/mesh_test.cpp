@@ -59,7 +59,7 @@ TEST(Textures, ChangesAreKnownToReadersThatLagByAnyAmount) {
   texture.MarkChanged({0, 0, 5, 5});
   const std::uint64_t seen = texture.Version();
   EXPECT_TRUE(texture.ChangedSince(seen).Empty());
-  texture.Paste(Texture(10, 10), 95, 20);
+  texture.MarkChanged({95, 20, 10, 10});
   texture.MarkChanged({50, 60, 1, 1});
   EXPECT_EQ(texture.ChangedSince(seen), (PixelRect{50, 20, 50, 41}));
   for (int i = 0; i < 1000; ++i) texture.MarkChanged({1, 1, 1, 1});

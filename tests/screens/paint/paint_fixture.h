@@ -29,10 +29,12 @@ inline std::vector<Vec2> SkinAround(Vec3 place, float radius) {
 }
 
 inline Vec2 SkinAt(Vec3 place) { return SkinAround(place, 0.11f).front(); }
-inline Pixel Seen(Vec2 uv) { return Pixel::From(Shown().Sample(uv)); }
+inline Pixel Seen(Vec2 uv) {
+  return Pixel::From(Shown().IsDeferred() ? Shown().Drawn().Sample(uv) : Shown().Sample(uv));
+}
 
 inline bool ShowsTheWornSkin() {
-  return std::ranges::equal(Shown().Pixels(), Playtest::Player().SellectedSkin->SkinTexture->Pixels());
+  return std::ranges::equal(Shown().Drawn().Pixels(), Playtest::Player().SellectedSkin->SkinTexture->Drawn().Pixels());
 }
 
 }  // namespace brawnik::painting
