@@ -2,6 +2,7 @@
 
 #include <AL/al.h>
 #include <AL/alc.h>
+#include <AL/efx.h>
 
 #include "platform/audio/synth.h"
 #include "platform/runtime/log.h"
@@ -98,8 +99,9 @@ class OpenAlDevice : public SoundDevice, public std::enable_shared_from_this<Ope
 }  // namespace
 
 std::shared_ptr<SoundDevice> OpenSoundDevice() {
+  constexpr ALCint kWithoutEffects[] = {ALC_MAX_AUXILIARY_SENDS, 0, 0};
   ALCdevice* device = alcOpenDevice(nullptr);
-  ALCcontext* context = device ? alcCreateContext(device, nullptr) : nullptr;
+  ALCcontext* context = device ? alcCreateContext(device, kWithoutEffects) : nullptr;
   if (context) return std::make_shared<OpenAlDevice>(device, context);
   if (device) alcCloseDevice(device);
   Log::Notice("No sound device could be opened: the game runs silent");

@@ -23,6 +23,13 @@ std::string Attach(GLuint program, GLenum stage, const std::string& source) {
   return message.data();
 }
 
+// A linked program does not need them, and this frees them.
+void DetachShaders(GLuint program) {
+  std::array<GLuint, 2> shaders{};
+  glGetAttachedShaders(program, shaders.size(), nullptr, shaders.data());
+  for (const GLuint shader : shaders) glDetachShader(program, shader);
+}
+
 }  // namespace
 
 GlProgram::GlProgram(std::string_view name, std::string_view prelude) {
@@ -44,6 +51,7 @@ GlProgram::GlProgram(std::string_view name, std::string_view prelude) {
     const std::string all = messages + message.data();
     throw std::runtime_error(fmt::format("shaders/{}: {}", name, all.substr(0, all.find('\n'))));
   }
+  DetachShaders(program_);
   ListUniforms();
 }
 

@@ -4,6 +4,12 @@
 #include <string_view>
 
 namespace brawnik {
+namespace {
+
+// A software driver works out the vertices on this thread, and its other threads fill no pixel until they are told to.
+constexpr int kTrianglesPerHandOver = 10'000;
+
+}  // namespace
 
 Gpu::Gpu() {
   const std::string_view renderer = reinterpret_cast<const char*>(glGetString(GL_RENDERER));
@@ -11,10 +17,7 @@ Gpu::Gpu() {
   software_ = std::ranges::any_of(kSoftwareDrivers, [&](auto name) { return renderer.find(name) != renderer.npos; });
 }
 
-void Gpu::BeginFrame() {
-  textures_.DropOrphans();
-  counts_ = {};
-}
+void Gpu::BeginFrame() { counts_ = {}; }
 
 GlTexture& Gpu::BindTexture(const TextureRef& texture, int unit) {
   const TextureRef& shown = texture && (texture->IsDeferred() || !texture->Area().Empty()) ? texture : white_;
@@ -29,7 +32,9 @@ void Gpu::Draw(const GlGeometry& geometry, std::size_t firstIndex, std::size_t i
   geometry.Bind();
   glDrawElements(GL_TRIANGLES, indexCount, GL_UNSIGNED_INT, reinterpret_cast<const void*>(firstIndex * sizeof(GLuint)));
   ++counts_.drawCalls;
+  const auto handOvers = counts_.triangles / kTrianglesPerHandOver;
   counts_.triangles += indexCount / 3;
+  if (software_ && counts_.triangles / kTrianglesPerHandOver > handOvers) glFlush();
 }
 
 }  // namespace brawnik

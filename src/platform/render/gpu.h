@@ -14,6 +14,8 @@ class Gpu {
   Gpu();
 
   void BeginFrame();
+  // Frees the copies of textures that are gone.
+  void DropOrphans() { textures_.DropOrphans(); }
 
   // Uploads what is new in the texture. None binds plain white.
   GlTexture& BindTexture(const TextureRef& texture, int unit = 0);

@@ -35,6 +35,7 @@ UiPass::UiPass(Gpu& gpu) : gpu_(gpu) {
 
 void UiPass::Prepare() {
   Service<ui::Canvases>().Paint(painter_);
+  gpu_.DropOrphans();
   for (const auto& [page, topLeft, picture] : painter_.TakeNewPictures())
     gpu_.BindTexture(page).Paste(picture, topLeft);
 }

@@ -89,6 +89,8 @@ Mesh Mesh::Posed(std::span<const float> shapeWeights, std::span<const Mat4> bone
 }
 
 MeshRef Share(Mesh mesh) {
+  mesh.vertices.shrink_to_fit();
+  mesh.indices.shrink_to_fit();
   Check(mesh);
   mesh.UpdateBounds();
   return std::make_shared<const Mesh>(std::move(mesh));

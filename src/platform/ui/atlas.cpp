@@ -15,6 +15,8 @@ constexpr int kFirstPageSize = 1536, kLaterPageSize = 768;
 // Larger pictures get textures of their own. They would soon fill the first page, and once the glyphs are spread over
 // two pages, every other letter is a draw call.
 constexpr int kLargestOnPage = 256;
+// The very largest are not kept at all, so that the loading screen's are gone before the game's pictures come.
+constexpr int kLargestKept = 384;
 constexpr double kLargeSpritesKeptSeconds = 5;
 constexpr int kCornerRadius = 64;
 // Close enough together that no sprite is shrunk so far that it needs mipmaps.
@@ -94,7 +96,8 @@ void Atlas::PrepareNextGlyph() {
 void Atlas::DropIdleSprites() {
   std::erase_if(largeSpritesDrawn_, [this](const auto& entry) {
     const auto& [sprite, lastDrawn] = entry;
-    return Clock::RealTime() - lastDrawn > kLargeSpritesKeptSeconds && sprites_[sprite.first].erase(sprite.second);
+    const double keptSeconds = sprite.second > kLargestKept ? 0 : kLargeSpritesKeptSeconds;
+    return Clock::RealTime() - lastDrawn > keptSeconds && sprites_[sprite.first].erase(sprite.second);
   });
 }
 

@@ -43,7 +43,7 @@ class Atlas {
   // A glyph takes milliseconds to draw. Called once a frame, this has all of ASCII ready by the end of the loading
   // screen, so that no later screen stalls on its new letters.
   void PrepareNextGlyph();
-  // Frees the sprites too large for a page that have not been drawn for a while, such as the loading screen's.
+  // Frees the sprites too large for a page that are no longer drawn. Call it after a frame has asked for its own.
   void DropIdleSprites();
   std::deque<NewPicture> TakeNewPictures() { return std::exchange(newPictures_, {}); }
 

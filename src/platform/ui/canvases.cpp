@@ -97,6 +97,7 @@ void Canvases::Paint(Painter& painter) const {
     painter.pen = {.toScreen = toScreen, .restScale = Service<Display>().DesignScale()};
     PaintTree(canvas->Object(), canvas, painter);
   }
+  painter.EndFrame();
 }
 
 Widget* Canvases::WidgetAt(Vec2 point) const {

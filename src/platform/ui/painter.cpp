@@ -65,7 +65,6 @@ void Painter::BeginFrame(Vec2 screen) {
   screen_ = screen;
   Clear();
   atlas_.PrepareNextGlyph();
-  atlas_.DropIdleSprites();
 }
 
 void Painter::Clear() {

@@ -50,6 +50,7 @@ class Painter {
 
   // Empties the list for a new frame on a screen of that size.
   void BeginFrame(Vec2 screen);
+  void EndFrame() { atlas_.DropIdleSprites(); }
   const DrawList& List() const { return list_; }
   // These must be on their pages before the list is drawn.
   std::deque<Atlas::NewPicture> TakeNewPictures() { return atlas_.TakeNewPictures(); }

@@ -2,8 +2,10 @@
 
 #include "core/character/character_controller.h"
 #include "core/game/game_manager.h"
+#include "platform/scene/mesh_view.h"
 #include "platform/storage/store.h"
 #include "rivals/giants/giant_manager.h"
+#include "screens/paint/skin.h"
 
 namespace brawnik {
 namespace {
@@ -43,6 +45,7 @@ void GiantAIController::LoadGiant(LiftObjectData* liftObjectData, float targetMu
   giant.idleClickTime = giantData.liftingSpeed;
   giant.HatCustomizationSellected(GameManager::instance->GetItemGroup("Hats")->At(giantData.hatID));
   giant.ApplySkin(giantData.skinId, false);
+  if (const TextureRef& smaller = giant.SellectedSkin->distantTexture) giant.DressMaterial().texture = smaller;
   giant.IdleClickEnabled = false;
   Start(GiantSpeech());
 }

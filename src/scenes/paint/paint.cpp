@@ -83,8 +83,11 @@ Slider& BuildCameraSlider(Parent canvas, std::string name, Vec2 corner, std::str
 PaintManager& BuildSkins(SceneObject& root) {
   PaintManager& manager = root.AddChild("Paint manager").Add<PaintManager>();
   for (const SkinDesign& skin : LoadAsset<std::vector<SkinDesign>>("character/skins.json")) {
-    manager.SavedSkins.push_back(std::make_shared<Skin>(
-        Skin{.Guid = skin.id, .isLocal = true, .SkinTexture = DeferSvgAsset(skin.picture, Skin::kPictureSize)}));
+    manager.SavedSkins.push_back(
+        std::make_shared<Skin>(Skin{.Guid = skin.id,
+                                    .isLocal = true,
+                                    .SkinTexture = DeferSvgAsset(skin.picture, Skin::kPictureSize),
+                                    .distantTexture = DeferSvgAsset(skin.picture, Skin::kDistantPictureSize)}));
   }
   return manager;
 }

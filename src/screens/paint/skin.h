@@ -14,12 +14,14 @@ class JsonMapper;
 struct Skin {
   // The side of a painting and of a built-in skin, in pixels.
   static constexpr int kPictureSize = 768;
+  static constexpr int kDistantPictureSize = 512;
 
   std::string Guid;
   std::string Creator;
   DateTime CreatedTime;
   bool isLocal = false;  // built in, so it needs no file
   TextureRef SkinTexture;
+  TextureRef distantTexture;  // of a built-in skin, for the giants in the background
 
   // False when the file is missing or is no picture, or when Guid is not fit to be a file's name.
   bool ReadPicture();
