@@ -11,7 +11,8 @@ namespace ui {
 class Text;
 }
 
-// Shows "1/3" in place of "FREE" on the watch-ad button of an item that takes more than one ad, so that no ad seems wasted.
+// Shows "1/3" in place of "FREE" on the watch-ad button of an item that takes more than one ad, so that no ad seems
+// wasted.
 class WatchedAdsLabel : public Component {
  public:
   std::function<const Unlockable*()> item;  // may give null

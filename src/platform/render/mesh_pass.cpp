@@ -95,7 +95,8 @@ void MeshPass::DrawInOrder(const std::vector<const DrawItem*>& items, const View
 
 void MeshPass::Draw(const DrawItem& item, const Viewpoint& viewpoint, const Color& haze) {
   const Material& material = item.material;
-  const GlMesh& mesh = meshes_.Of(IsBlended(material) ? item.mesh : specks_.Of(item.mesh).Choose(item.mesh, item.apparentSize));
+  const GlMesh& mesh =
+      meshes_.Of(IsBlended(material) ? item.mesh : specks_.Of(item.mesh).Choose(item.mesh, item.apparentSize));
   if (material.texture) gpu_.BindTexture(material.texture);
 
   const GlProgram& program =

@@ -1,7 +1,7 @@
 #include "rivals/powerups/powerup_offer.h"
 
-#include "platform/runtime/callback.h"
 #include "core/game/game_manager.h"
+#include "platform/runtime/callback.h"
 #include "rivals/powerups/powerup_manager.h"
 #include "rivals/powerups/tint.h"
 #include "screens/hub/ui_manager.h"
