@@ -23,7 +23,11 @@ void FeedKey(SDL_Keycode code) {
   }
 }
 
+// Where there is no screen keyboard to raise, typing stays on: a click on a field and the keys after it often arrive in
+// one frame, before the field knows that it has the focus, and not a letter may be lost. A field drops what it is
+// typed while it has no focus.
 void OfferKeyboard(bool wanted) {
+  wanted = wanted || !SDL_HasScreenKeyboardSupport();
   if (wanted == static_cast<bool>(SDL_IsTextInputActive())) return;
   wanted ? SDL_StartTextInput() : SDL_StopTextInput();
 }
