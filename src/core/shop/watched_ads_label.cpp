@@ -7,10 +7,12 @@
 
 namespace brawnik {
 
+void WatchedAdsLabel::OnFirstFrame() { plainText_ = label->text; }
+
 void WatchedAdsLabel::OnFrame() {
   const Unlockable* const offered = item();
   const bool counted = offered && offered->RequiredAdsToUnlock > 1;
-  label->text = counted ? fmt::format("{}/{}", offered->WatchedAds, offered->RequiredAdsToUnlock) : "FREE";
+  label->text = counted ? fmt::format("{}/{}", offered->WatchedAds, offered->RequiredAdsToUnlock) : plainText_;
 }
 
 }  // namespace brawnik

@@ -85,8 +85,12 @@ TEST(Shop, KeepsItsTabsAndTapsOnItDoNotLift) {
 }
 
 TEST(Shop, AThreeAdHatCountsOnlyFinishedAdsAndRemembersThemOverARestart) {
-  Playtest game{ReturningPlayer().Undisturbed().AtLevel(1)};
-  PickHat(game, "Crown");
+  Playtest game{ReturningPlayer().Undisturbed().AtLevel(1).WithRemote("FreeButtonText", "GRATIS")};
+  PickHat(game, "Beanie");
+  game.Frames();
+  EXPECT_EQ(game.Text("ShopWatchAd"), "GRATIS");
+  TheShop().ScrollRect->ScrollTo(*game.Find("Crown Tile").Get<ui::Widget>());
+  game.Press("Crown Tile");
   EXPECT_FALSE(game.IsDisplayed("ShopBuy"));
   EXPECT_TRUE(game.IsDisplayed("Crown Tile/Reward"));
   for (const auto playAd : {WatchAd, SkipAd, FailAd, WatchAd}) playAd(game, "ShopWatchAd");
