@@ -25,6 +25,21 @@ Scenario WithMultiplier() {
   return Resting(3).WithRemote("MultipliedSellEnabled", "true").WithRemote("ShowMultipliedSellAfterDelay", "1");
 }
 
+TEST(WatchAdButtons, WaitForTheirLevelAndAnAdAndSayTheRemoteFreeLabel) {
+  {
+    Playtest game{Resting(1)};
+    game.Run(1);
+    EXPECT_FALSE(game.IsDisplayed("WatchAdForNext"));
+  }
+  Playtest game{Resting(2).WithRemote("FreeButtonText", "WATCH")};
+  game.Run(1);
+  EXPECT_EQ(game.Text("WatchAdForNext"), "WATCH");
+  AdNetwork().hasFill = [](const AdUnit&) { return false; };
+  game.Run(1);
+  EXPECT_FALSE(game.CanPress("WatchAdForNext"));
+  EXPECT_TRUE(game.IsDisplayed("WatchAdForNext/Icon/Loading"));
+}
+
 TEST(SellMultiplier, RisesWhileUntakenAcrossARestartAndEveryNinthIsBig) {
   Playtest game{WithMultiplier().WithMuscle(1000).WithRemote("SellMultiplierTimer", "1")};
   std::vector<std::string> labels;
