@@ -14,13 +14,22 @@
 namespace brawnik {
 namespace {
 
+// Each remote giant is read over the authored one, so that a member it leaves out keeps its authored value instead
+// of falling to nothing: a giant without a cap would never gain, and one without a threshold would never rest.
+struct RemoteTuning {
+  std::vector<GiantAIData> giants;
+
+  void MapJson(JsonMapper& json) {
+    std::vector<RawJson> remote;
+    json.Required("allGiantDataArray", remote);
+    for (std::size_t i = 0; i < std::min(giants.size(), remote.size()); ++i) ReadJson(remote[i].text, giants[i]);
+  }
+};
+
+// Of the remote giant, only its tuning and its body count. A position that names nothing keeps the authored one.
 void TakeRemoteTuning(GiantAIData& giant, const GiantAIData& remote) {
   const GiantAIData authored = std::exchange(giant, remote);
-  giant.giantID = authored.giantID;
-  giant.lastMuscleValue = authored.lastMuscleValue;
   giant.giantInfo.playerName = authored.giantInfo.playerName;
-  giant.countryFlagSprite = authored.countryFlagSprite;
-  giant.skinId = authored.skinId;
 
   GameManager& game = *GameManager::instance;
   if (!game.GetItemGroup("LiftObjects")->At(remote.liftingObjectID)) giant.liftingObjectID = authored.liftingObjectID;
@@ -34,10 +43,11 @@ void GiantManager::OnCreate() {
   const RemoteConfigManager& config = *RemoteConfigManager::Instance;
   if (!config.isGiantRivalEnable) return;
 
-  AllGiantData _remoteGiantData;
-  if (!config.allGiantStats.empty()) RemoteConfig::GetRecord("giant_rival_stats", _remoteGiantData);
-  auto &giants = m_AllGiantData.allGiantDataArray, &remote = _remoteGiantData.allGiantDataArray;
-  for (std::size_t i = 0; i < std::min(giants.size(), remote.size()); ++i) TakeRemoteTuning(giants[i], remote[i]);
+  auto& giants = m_AllGiantData.allGiantDataArray;
+  RemoteTuning _remoteGiantData{giants};
+  if (!config.allGiantStats.empty() && RemoteConfig::GetRecord("giant_rival_stats", _remoteGiantData)) {
+    for (std::size_t i = 0; i < giants.size(); ++i) TakeRemoteTuning(giants[i], _remoteGiantData.giants[i]);
+  }
   _fakeUserNameList = SplitNames(m_FakeUserNames);
 }
 

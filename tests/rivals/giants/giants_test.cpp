@@ -1,6 +1,7 @@
 #include <gmock/gmock.h>
 
 #include "core/items/item_kinds.h"
+#include "platform/storage/json.h"
 #include "platform/storage/store.h"
 #include "rivals/giants/giant_manager.h"
 #include "rivals/gifts/gift_screen.h"
@@ -50,6 +51,26 @@ TEST(Giants, LiftByTheirBandsUpToTheirCapAndDropBackAfterASale) {
   game.Run(1);
   EXPECT_GE(giant.Muscle(), 130);
   game.RunUntil([&] { return giant.Muscle() == 100; }, 0.6);
+}
+
+// What can be tuned remotely; the name is drawn at random.
+std::string Tuning(GiantAIData giant) {
+  giant.giantInfo.playerName.clear();
+  return ToJson(giant);
+}
+
+TEST(Giants, KeepTheirAuthoredTuningWhereTheRemoteSaysNothing) {
+  std::vector<GiantAIData> authored;
+  {
+    const Playtest game{WithGiants()};
+    authored = GiantManager::Instance->m_AllGiantData.allGiantDataArray;
+  }
+  const Playtest game{
+      WithGiants().WithRemote("giant_rival_stats", R"({"allGiantDataArray": [{"liftingSpeed": 7}, {}]})")};
+  const auto& tuned = GiantManager::Instance->m_AllGiantData.allGiantDataArray;
+  authored[0].liftingSpeed = 7;
+  for (std::size_t i = 0; i < authored.size(); ++i) EXPECT_EQ(Tuning(tuned[i]), Tuning(authored[i])) << i;
+  EXPECT_EQ(Giant(0).Muscle(), authored[0].startMuscle);
 }
 
 TEST(Giants, ThoseBelowTheBestMuscleArePassedWhenTheyFirstAppear) {
