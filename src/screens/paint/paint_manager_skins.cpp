@@ -23,12 +23,25 @@ void Flash(SceneObject& message, float seconds) {
 
 }  // namespace
 
+// Each entry is read on its own, so that a damaged one costs only itself. The whole text is kept aside then, since the
+// next save leaves that entry out.
 void PaintManager::LoadSkins() {
-  std::vector<std::shared_ptr<Skin>> stored;
+  std::vector<RawJson> stored;
   LoadRecord(kSkinsKey, stored);
-  for (std::shared_ptr<Skin>& skin : stored) {
+  bool damaged = false;
+  for (const RawJson& entry : stored) {
+    auto skin = std::make_shared<Skin>();
+    try {
+      ReadJson(entry.text, *skin);
+    } catch (const JsonError& error) {
+      Log::Notice(
+          fmt::format("A saved skin is damaged ({}). The list is kept as \"{}_Damaged\".", error.what(), kSkinsKey));
+      damaged = true;
+      continue;
+    }
     if (!skin->isLocal && skin->ReadPicture()) SavedSkins.push_back(std::move(skin));
   }
+  if (damaged) Store::SetText(std::string(kSkinsKey) + "_Damaged", Store::GetText(kSkinsKey));
 }
 
 void PaintManager::SaveSkins() const { SaveRecord(kSkinsKey, SavedSkins); }

@@ -87,6 +87,15 @@ TEST(Skins, OnlyEntriesWithAGuidAndAPictureAreLoaded) {
   game.Restart();
   EXPECT_EQ(Manager().SavedSkins.size(), kBuiltIn);
   EXPECT_EQ(Store::GetText("SavedSkins_Damaged"), "[{");
+
+  // A damaged entry costs only itself.
+  const std::string oneDamaged =
+      R"([{"CreatedTime": "soon"}, )" + ToJson(std::vector<Skin>{{.Guid = Guid(3)}}).substr(1);
+  Store::SetText("SavedSkins", oneDamaged);
+  game.Restart();
+  ASSERT_EQ(Manager().SavedSkins.size(), kBuiltIn + 1);
+  EXPECT_EQ(Manager().SavedSkins.back()->Guid, Guid(3));
+  EXPECT_EQ(Store::GetText("SavedSkins_Damaged"), oneDamaged);
 }
 
 TEST(Skins, TheListPagesWearsAndRemoves) {
