@@ -1,3 +1,5 @@
+#include <fmt/format.h>
+
 #include "services/sdk/remote_config.h"
 #include "social/chat/chat_fixture.h"
 #include "social/chat/team_chat_manager.h"
@@ -12,6 +14,12 @@ using testing::IsEmpty;
 using testing::StartsWith;
 
 constexpr const char* kChannel = "team_ours";
+
+std::string Hex(const std::string& bytes) {
+  std::string hex;
+  for (const unsigned char byte : bytes) hex += fmt::format("{:02x}", byte);
+  return hex;
+}
 
 // A join request's id holds the time, so it goes by who asked.
 std::string Name(const ChatMessageRef& message) {
@@ -123,13 +131,16 @@ TEST_F(TeamChatTest, ATextIsSentAcknowledgedAndEchoed) {
   EXPECT_EQ(last->Sender.id, kMe);
 }
 
-TEST_F(TeamChatTest, ALongMessageInFragmentsArrivesOnceAndAStrayPingChunkNever) {
+TEST_F(TeamChatTest, ALongMessageInFragmentsArrivesOnceAndOnlyAStrayPingChunkIsDropped) {
   Enter();
   const std::string text(20'000, 'x');
   const json envelope = LoopbackChat::Envelope("message_created", kChannel, LoopbackChat::TextRecord("long", text));
+  const std::string binary =
+      LoopbackChat::Envelope("message_created", kChannel, LoopbackChat::TextRecord("bin", "b")).dump();
   server.Call("push", {{"hex_bytes", "8900"}});
+  server.Call("push", {{"hex_bytes", Hex(binary)}});
   server.Call("push", {{"text", envelope.dump()}, {"fragment", 9000}});
-  EXPECT_THAT(Events(), ElementsAre("new: long", "text: long"));
+  EXPECT_THAT(Events(), ElementsAre("new: bin", "text: bin", "new: long", "text: long"));
   EXPECT_EQ(last->As<TextMessage>()->Text, text);
   EXPECT_EQ(Logged("Received ping frame (unexpected)"), 1);
   EXPECT_EQ(Logged("non-JSON"), 0);
