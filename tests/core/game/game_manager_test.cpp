@@ -1,5 +1,8 @@
 #include <gmock/gmock.h>
 
+#include <limits>
+#include <locale>
+
 #include "core/items/item_kinds.h"
 #include "core/items/map.h"
 #include "platform/storage/records.h"
@@ -133,6 +136,42 @@ TEST(DamagedSaves, AreSetAsideAndTheGameStarts) {
   game.Press("Accept");
   game.TapFor(1);
   EXPECT_GT(game.Player().Muscle(), 0);
+}
+
+// Writes 1.234,5, as many players' phones do.
+struct DecimalComma : std::numpunct<char> {
+  char do_decimal_point() const override { return ','; }
+  char do_thousands_sep() const override { return '.'; }
+  std::string do_grouping() const override { return "\3"; }
+};
+
+TEST(DamagedSaves, NumbersBeyondTheFiniteReadAsNoneAndMoneyComesBackExactlyInAnyLocale) {
+  const std::locale before = std::locale::global(std::locale(std::locale::classic(), new DecimalComma));
+  const struct Restore {
+    std::locale locale;
+    ~Restore() { std::locale::global(locale); }
+  } restore{before};
+
+  constexpr float kInfinity = std::numeric_limits<float>::infinity();
+  Scenario start = Calm().WithStored("TotalCurrency", "1e999");
+  start.preparations.push_back([] {
+    Store::SetFloat("MuscleF", kInfinity);
+    Store::SetFloat("MaxMuscleF", -kInfinity);
+    Store::SetFloat("High_Score_Muscle", kInfinity);
+  });
+  Playtest game{start};
+  EXPECT_EQ(game.Game().TotalCurrency(), 0);
+  EXPECT_EQ(Store::GetText("TotalCurrency_Damaged"), "1e999");
+  EXPECT_EQ(game.Player().Muscle(), 0);
+  EXPECT_EQ(game.Player().MaxMuscle(), 0);
+  game.Tap();
+  game.Run(2);
+  ASSERT_GT(game.Player().Muscle(), 0);
+  EXPECT_EQ(Store::GetFloat("High_Score_Muscle"), game.Player().Muscle()) << "a best of infinity would never be beaten";
+
+  game.Game().SetTotalCurrency(0.1 + 0.2);
+  game.Restart();
+  EXPECT_EQ(game.Game().TotalCurrency(), 0.1 + 0.2);
 }
 
 TEST(RemoteItems, ReplaceTheListsUnlessTheyNameNothing) {
