@@ -1,6 +1,7 @@
 #include <gmock/gmock.h>
 
 #include "platform/storage/records.h"
+#include "rivals/giants/giant_manager.h"
 #include "rivals/powerups/kinds/fever_powerup.h"
 #include "rivals/powerups/powerup_manager.h"
 #include "rivals/versus/versus_match.h"
@@ -78,11 +79,14 @@ TEST(Versus, TheNextDifficultyFollowsTheHistory) {
 }
 
 TEST(Versus, StaysShutBelowItsLevel) {
-  Playtest game{Fighter().AtLevel(4)};
+  Playtest game{Fighter().AtLevel(4).WithRemote("giant_rivals_enable", "true")};
   game.Run(1);
   EXPECT_EQ(game.Text("LockLevel"), "OBJ 5");
   game.Press("Battle");
+  game.Frames();
   EXPECT_FALSE(game.IsDisplayed("MatchScreen"));
+  EXPECT_FALSE(UIManager::instance->inBattlePanel) << "gift markers keep working";
+  EXPECT_TRUE(GiantManager::Instance->allGiantCharacterControllerList.front()->Object().IsShown());
 }
 
 TEST(Versus, AWinPaysWhatBothLiftedAndAnAdDoublesIt) {
@@ -145,13 +149,30 @@ TEST(Versus, ABoostThatEndsAtOnceStillBringsTheRematch) {
   ExpectBackAtPlay(game);
 }
 
-TEST(Versus, ACrashInMidBattleLosesNoMuscle) {
+TEST(Versus, QuittingOrCrashingInMidBattleLosesNoMuscle) {
+  for (const bool crash : {false, true}) {
+    Playtest game{Fighter()};
+    EnterRing(game);
+    game.Press("Fight");
+    game.TapFor(3);
+    crash ? game.Crash() : game.Restart();
+    EXPECT_EQ(game.Player().Muscle(), kMuscleBefore) << (crash ? "crash" : "quit");
+    EXPECT_FALSE(game.IsDisplayed("BattleScreen"));
+  }
+}
+
+TEST(Versus, TheBattleButtonCallsForAttentionAfterAMinuteUntilPressed) {
   Playtest game{Fighter()};
-  EnterRing(game);
-  game.Press("Fight");
-  game.TapFor(3);
-  game.Crash();
-  EXPECT_EQ(game.Player().Muscle(), kMuscleBefore);
+  game.Run(59);
+  EXPECT_FALSE(game.IsDisplayed("BattleReminder"));
+  game.Run(2);
+  EXPECT_TRUE(game.IsDisplayed("BattleReminder"));
+  game.Press("Battle");
+  game.Frames(2);
+  game.Press("LeaveBattle");
+  game.Run(1);
+  EXPECT_FALSE(game.IsDisplayed("BattleReminder"));
+  EXPECT_NEAR(game.Find("Battle").LocalScale().x, 1, 1e-4) << "the pulse stops where it began";
 }
 
 TEST(Versus, AnOpponentLeftBeforeTheFightWaits) {
