@@ -109,7 +109,8 @@ class PaintManager : public Component {
   Vec3 cameraCenter;
   Vec3 savedDamping_;
   float savedFieldOfView_ = 0;
-  std::optional<Vec3> lastHitPoint;  // set for as long as a stroke is in progress
+  std::optional<Vec3> lastHitPoint;  // the stroke's last point, while the pointer stays on the body
+  bool painting = false;             // a stroke is in progress
   bool pressBeganOnUi_ = false;
   Running entering_, comingNoThanks_;
 };

@@ -92,8 +92,11 @@ void PaintManager::FollowPointer() {
   const bool overUi = CharacterController::IsPointerOverGameObject();
   // A finger that slips off a slider must not paint.
   if (input.PointerPressed()) pressBeganOnUi_ = overUi;
-  if (overUi || pressBeganOnUi_) return;
-  if (const std::optional<RayHit> hit = BodyAt(input.PointerPosition())) ContinueStroke(*hit);
+  const std::optional<RayHit> hit = overUi || pressBeganOnUi_ ? std::nullopt : BodyAt(input.PointerPosition());
+  if (hit) return ContinueStroke(*hit);
+  // The line breaks where the pointer leaves the body, so that coming back elsewhere does not draw across what lies
+  // between. The stroke goes on, as one step to undo.
+  lastHitPoint.reset();
 }
 
 void PaintManager::ContinueStroke(const RayHit& hit) {
@@ -110,11 +113,13 @@ void PaintManager::ContinueStroke(const RayHit& hit) {
     if (const std::optional<RayHit> between = BodyAt(screenPoint)) Stamp(*between);
   }
   lastHitPoint = hit.point;
+  painting = true;
   Log::Info("Painting");
 }
 
 void PaintManager::EndStroke() {
-  if (std::exchange(lastHitPoint, std::nullopt)) paintable->EndUndoStep();
+  lastHitPoint.reset();
+  if (std::exchange(painting, false)) paintable->EndUndoStep();
 }
 
 void PaintManager::Stamp(const RayHit& hit) const { paintable->Stamp(PaintDecal, hit.point, Facing(hit.normal)); }

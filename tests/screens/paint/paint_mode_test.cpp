@@ -1,4 +1,5 @@
 #include "paint_fixture.h"
+#include "platform/device/touch_input.h"
 #include "platform/storage/store.h"
 #include "platform/ui/color_picker.h"
 #include "platform/ui/slider.h"
@@ -33,6 +34,33 @@ TEST(PaintMode, AFastStrokeIsUnbrokenAndCanBeErasedUndoneAndCleared) {
   EXPECT_TRUE(ShowsTheWornSkin());
   game.Press("Undo");
   EXPECT_EQ(Seen(belly), kBlue);
+}
+
+TEST(PaintMode, AStrokeThatLeavesTheBodyDrawsNoLineToWhereItComesBack) {
+  Playtest game{Painter()};
+  Enter(game);
+  const Vec3 leftHand{1.9f, 3.9f, 0.2f}, rightHand{-1.9f, 3.9f, 0.2f}, belowFeet{0, -4.5f, 0};
+  const Vec2 belly = SkinAt({0, 3.9f, 0.5f});
+  const Pixel bare = Seen(belly);
+
+  TouchInput& input = Service<TouchInput>();
+  input.FeedPress(OnScreen(leftHand));
+  game.Frames();
+  const Vec3 path[] = {leftHand, leftHand + belowFeet, rightHand + belowFeet, rightHand};
+  for (int leg = 1; leg < 4; ++leg) {
+    for (int frame = 1; frame <= 10; ++frame) {
+      input.FeedMove(OnScreen(Mix(path[leg - 1], path[leg], frame / 10.f)));
+      game.Frames();
+    }
+  }
+  input.FeedRelease(OnScreen(rightHand));
+  game.Frames(2);
+  EXPECT_EQ(Seen(belly), bare);
+  EXPECT_EQ(Seen(SkinAt(leftHand)), kBlue);
+  EXPECT_EQ(Seen(SkinAt(rightHand)), kBlue);
+
+  game.Press("Undo");
+  EXPECT_TRUE(ShowsTheWornSkin()) << "it was one stroke";
 }
 
 TEST(PaintMode, PaintCrossesTheSeamDownTheBackButStaysOnItsLeg) {
