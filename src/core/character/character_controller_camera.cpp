@@ -9,7 +9,12 @@ namespace {
 constexpr float kLeastGesturePixels = 5;
 constexpr float kWidestTurn = 45;
 
-float InFrontSector(float yaw) { return yaw <= 180 ? std::min(yaw, kWidestTurn) : std::max(yaw, 360 - kWidestTurn); }
+// Brings a turn that went past either side of the front sector back to that side. Straight behind is past neither.
+float InFrontSector(float yaw) {
+  if (yaw > kWidestTurn && yaw < 180) return kWidestTurn;
+  if (yaw > 180 && yaw < 360 - kWidestTurn) return 360 - kWidestTurn;
+  return yaw;
+}
 
 }  // namespace
 

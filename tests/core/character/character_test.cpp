@@ -115,6 +115,17 @@ TEST(CameraGestures, ADragTurnsWithinTheFrontSectorAndTheWheelZoomsWithinLimits)
   EXPECT_EQ(player.Muscle(), muscle) << "a pinch is not a tap";
 }
 
+TEST(CameraGestures, TheLimitBringsATurnPastEitherSideBackToThatSide) {
+  Playtest game{Calm()};
+  const CharacterController& player = game.Player();
+  for (const auto& [turned, kept] :
+       {std::pair{30.f, 30.f}, {90.f, 45.f}, {180.f, 180.f}, {270.f, 315.f}, {330.f, 330.f}}) {
+    player.CameraCenter->SetLocalAngles({0, turned, 0});
+    game.Frames();
+    EXPECT_NEAR(Yaw(player.CameraCenter->LocalRotation()), kept, 0.01) << turned;
+  }
+}
+
 TEST(Upgrades, PricesAndValuesRunOnPastTheirLists) {
   CharacterUpgrade upgrade;
   upgrade.StartCost = 15, upgrade.DefaultValue = 1, upgrade.MaxValue = 2, upgrade.MaxLevel = 10;
