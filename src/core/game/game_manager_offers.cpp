@@ -31,8 +31,8 @@ bool CanHalfAfford(const Unlockable& item) {
   return GameManager::instance->TotalCurrency() + GameManager::Player().Muscle() >= item.GetCost() / 2;
 }
 
-// Ends when the skip has been shown, or the player has got past it.
-Routine OfferWhenDue(Skip skip) {
+// Ends when the skip has been shown, which sets `shown`, or the player has got past it.
+Routine OfferWhenDue(Skip skip, bool& shown) {
   Log::Info("WaitForSkipOffer " + skip.current.Id + " " + skip.next.Id);
   for (const LiftObjectData* passed : {&skip.next, &skip.middle}) {
     if (!passed->Unlocked()) continue;
@@ -51,7 +51,9 @@ Routine OfferWhenDue(Skip skip) {
   }
   skip.entry.offered = true;
   co_await Until(GameManager::IsPlayUndisturbed);
-  if (!skip.middle.Unlocked()) UIManager::instance->objectSkipOffer->ShowOffer(skip.current, skip.next);
+  if (skip.middle.Unlocked()) co_return;
+  UIManager::instance->objectSkipOffer->ShowOffer(skip.current, skip.next);
+  shown = true;
 }
 
 }  // namespace
@@ -73,9 +75,11 @@ Routine GameManager::WaitForSkipOffer() {
     if (entry == entries.end()) break;
     Log::Info("WaitForSkipOffer");
     if (const std::optional<Skip> skip = Resolve(*entry, CurrentMap->ItemGroup)) {
-      co_await OfferWhenDue(*skip);
+      bool shown = false;
+      co_await OfferWhenDue(*skip, shown);
       entry->offered = true;
       CurrentMap->SaveMap();
+      if (shown) continue;  // the next one starts waiting behind it at once
     } else {
       entries.erase(entry);
     }
