@@ -38,12 +38,12 @@ Task<> TeamChatManager::InitializeChannelAsync() {
     channelLog_.Info("Channel initialization for " + channelId_ + " already in progress.");
   } else if (IsConnected()) {
     channelLog_.Info("Channel " + channelId_ + " already initialized and TolvaneChat is open.");
-    OnChatAvailableStatusChanged(true);
+    ReportAvailability(true);
   } else if (TolvaneChat::ConnectionState() == WebSocketState::Open) {
     co_await AnnounceChannel();
   } else {
     isInitialized_ = false;
-    OnChatAvailableStatusChanged(false);
+    ReportAvailability(false);
     ReportError("Connection Error", "Chat service not connected for channel initialization.");
     channelLog_.Info(fmt::format("Cannot initialize channel {}, TolvaneChat is not open. State: {}", channelId_,
                                  NameOf(TolvaneChat::ConnectionState())));
@@ -60,11 +60,11 @@ Task<> TeamChatManager::AnnounceChannel() {
     // Counted as announced, the channel would be left out on the next connection.
     if (TolvaneChat::ConnectionState() != WebSocketState::Open) throw ConnectionException("The connection has closed");
     isInitialized_ = true;
-    OnChatAvailableStatusChanged(true);
+    ReportAvailability(true);
     channelLog_.Info("Channel 'connect' sent successfully for " + channelId_ + ". Marked as initialized.");
   } catch (...) {
     isInitialized_ = false;
-    OnChatAvailableStatusChanged.RaiseGuarded(false);
+    ReportAvailability(false);
     ReportError("Initialization Error",
                 "Failed to connect to chat channel " + channelId_ + ". Reason: " + FailureMessage());
     channelLog_.Failure("Failed to send 'connect' for channel " + channelId_ + ": ");
@@ -76,11 +76,11 @@ void TeamChatManager::HandleTolvaneChatConnectionStatus(bool isConnected) {
   const std::string me = "TeamChatManager (channel: " + channelId_ + ")";
   if (!isConnected) {
     const bool wasInitialized = std::exchange(isInitialized_, false);
-    OnChatAvailableStatusChanged(false);
+    ReportAvailability(false);
     channelLog_.Info("TolvaneChat disconnected. " + me +
                      (wasInitialized ? " marked as not initialized." : " was already not initialized."));
   } else if (isInitialized_) {
-    OnChatAvailableStatusChanged(true);
+    ReportAvailability(true);
     channelLog_.Info("TolvaneChat connected. " + me + " was already initialized.");
   } else {
     channelLog_.Info("TolvaneChat connected. " + me + " is not initialized. Attempting to initialize channel.");
@@ -90,7 +90,7 @@ void TeamChatManager::HandleTolvaneChatConnectionStatus(bool isConnected) {
 
 void TeamChatManager::HandleConnectionStatusChanged(bool isConnected) {
   if (!isConnected) isInitialized_ = false;
-  OnChatAvailableStatusChanged(isInitialized_);
+  ReportAvailability(isInitialized_);
 }
 
 bool TeamChatManager::IsConnected() const {

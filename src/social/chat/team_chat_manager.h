@@ -68,6 +68,12 @@ class TeamChatManager : public Tracked {
   bool CheckConnected();
   // For use inside the host's tasks, which a handler that throws must not fail.
   void ReportError(const std::string& title, const std::string& message) { OnError.RaiseGuarded(title, message); }
+  // Mostly raised from inside the chat client's status event, whose later listeners (the other channels, a connect
+  // that waits for the status) must hear of the change even when a handler of the host fails.
+  void ReportAvailability(bool available) const {
+    channelLog_.Guard("Error in OnChatAvailableStatusChanged handler: ",
+                      [&] { OnChatAvailableStatusChanged(available); });
+  }
 
   // team_chat_manager_send.cpp
   Task<> Send(Request request, CancelToken token);

@@ -10,7 +10,8 @@ void TolvaneChat::HandleStatus(const ConnectionStatusEventArgs& status) {
   kLog.Info(fmt::format(
       "HandleChatClientConnectionStatusChanged: IsConnected={}, Reason='{}'. Current State: {}, ExplicitDisconnect: {}",
       Flag(status.IsConnected), status.Reason, NameOf(ConnectionState()), Flag(explicitDisconnect_)));
-  onConnectionStatusChanged_(status.IsConnected);
+  // A listener that fails must not keep the connection from being reset or tried again.
+  kLog.Guard("Error in OnConnectionStatusChanged handler: ", [&] { onConnectionStatusChanged_(status.IsConnected); });
 
   if (status.IsConnected) {
     isAttemptingReconnection_ = false;

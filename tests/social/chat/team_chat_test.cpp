@@ -263,6 +263,8 @@ TEST_F(TeamChatTest, AfterALossTheChannelIsAnnouncedAgainBeforeTheQueuedMessages
   Enter();
   bool available = true;
   const Subscription watching = chat->OnChatAvailableStatusChanged.Connect([&](bool now) { available = now; });
+  // A host whose handler fails keeps its chat all the same.
+  chat->OnChatAvailableStatusChanged.Connect([](bool) { throw std::runtime_error("no screen"); });
   EnvelopesAtServer(1);
   DropConnection();
   EXPECT_FALSE(available);
@@ -283,6 +285,7 @@ TEST_F(TeamChatTest, AfterALossTheChannelIsAnnouncedAgainBeforeTheQueuedMessages
   EXPECT_EQ(envelopes[3]["payload"]["body"], "two");
   EXPECT_TRUE(available);
   EXPECT_EQ(Current(), chat);
+  EXPECT_GE(Logged("<team_ours> Error in OnChatAvailableStatusChanged handler: no screen"), 2);
   chat->OnChatAvailableStatusChanged.Disconnect(watching);
 }
 
