@@ -35,10 +35,12 @@ bool TextField::OnPress(Vec2 point) {
 
 void TextField::OnFrame() {
   const TouchInput& input = Service<TouchInput>();
-  if (!std::exchange(pressed_, false) && input.PointerPressed()) SetFocus(false);
+  // What was typed in a frame came before a press elsewhere in it: a quick typist who goes straight for a button keeps
+  // the last letters.
   for (const Keystroke& stroke : input.Keystrokes()) {
     if (focused_) Apply(stroke);
   }
+  if (!std::exchange(pressed_, false) && input.PointerPressed()) SetFocus(false);
   label->text = text;
   if (placeholder) placeholder->SetShown(text.empty() && !focused_);
 }

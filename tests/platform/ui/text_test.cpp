@@ -98,6 +98,14 @@ TEST_F(Typing, EndsWithEnterOrAPressElsewhere) {
   Click({5, 5});
   EXPECT_EQ(After({"c"}), "a");
   EXPECT_FALSE(input.wantsText);
+
+  // Letters that reach the frame of a press elsewhere were typed before it.
+  Click(PointOf(field));
+  input.FeedKey(Key::End);
+  input.FeedText("d");
+  Click({5, 5});
+  EXPECT_EQ(field.text, "ad");
+  EXPECT_FALSE(input.wantsText);
 }
 
 }  // namespace
