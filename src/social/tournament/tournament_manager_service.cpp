@@ -59,16 +59,23 @@ float TournamentManagerService::GetUpdateInterval() const {
   return std::ranges::any_of(*state_.Tournaments, isEndingSoon) ? config_.EndingSoonInterval : config_.CheckInterval;
 }
 
+bool TournamentManagerService::TakeIfLatest(std::uint64_t& taken, std::uint64_t request) {
+  if (request < taken) return false;
+  taken = request;
+  return true;
+}
+
 void TournamentManagerService::FetchTournamentData(bool isInitialFetch, Callback<> onComplete) {
   const auto announce = [=, this] {
     if (!isInitialFetch) OnTournamentsUpdated.RaiseGuarded();
     CallIfSet(onComplete);
   };
+  const std::uint64_t request = NextRequest();
   tournamentRepository_.GetTournaments([=, this](const TournamentsResponse& all) {
     if (state_.CheckTournamentStates(all.tournaments)) {
-      FetchPlayersRuns(all, announce);
+      FetchPlayersRuns(all, request, announce);
     } else {
-      SetServerTime(all.serverTime);
+      if (TakeIfLatest(taken_.tournaments, request)) SetServerTime(all.serverTime);
       CallIfSet(onComplete);
     }
     SyncOfflineScores();
@@ -76,18 +83,30 @@ void TournamentManagerService::FetchTournamentData(bool isInitialFetch, Callback
 }
 
 // Nothing is applied until all three answers are in, so a host never sees a new list with the old joins.
-void TournamentManagerService::FetchPlayersRuns(const TournamentsResponse& all, Callback<> onApplied) {
+void TournamentManagerService::FetchPlayersRuns(const TournamentsResponse& all, std::uint64_t listRequest,
+                                                Callback<> onApplied) {
+  const std::uint64_t joinedRequest = NextRequest();
   tournamentRepository_.GetMyTournaments([=, this](const MyTournamentsResponse& mine) {
+    const std::uint64_t resultsRequest = NextRequest();
     tournamentRepository_.GetMyTournamentResults([=, this](const MyTournamentResultsResponse& finished) {
-      UpdateTournamentState(all);
-      if (!mine.myTournamentIds.empty()) {
-        state_.ProcessJoinedTournaments(mine.myTournamentIds);
-        FetchBoardsForJoinedTournaments();
-      }
-      state_.UpdateResults(finished.myTournamentResults);
+      if (TakeIfLatest(taken_.tournaments, listRequest)) UpdateTournamentState(all);
+      ApplyJoinedRuns(mine, joinedRequest, SIZE_MAX);
+      ApplyResults(finished, resultsRequest);
       onApplied();
     });
   });
+}
+
+// An answer without an entry leaves every tournament as it was.
+void TournamentManagerService::ApplyJoinedRuns(const MyTournamentsResponse& mine, std::uint64_t request,
+                                               std::size_t boards) {
+  if (!TakeIfLatest(taken_.joinedRuns, request) || mine.myTournamentIds.empty()) return;
+  state_.ProcessJoinedTournaments(mine.myTournamentIds);
+  FetchBoardsForJoinedTournaments(boards);
+}
+
+void TournamentManagerService::ApplyResults(const MyTournamentResultsResponse& finished, std::uint64_t request) {
+  if (TakeIfLatest(taken_.results, request)) state_.UpdateResults(finished.myTournamentResults);
 }
 
 void TournamentManagerService::UpdateTournamentState(const TournamentsResponse& all) {
@@ -127,18 +146,17 @@ void TournamentManagerService::SyncOfflineScores() const {
 }
 
 void TournamentManagerService::HandleTournamentJoined() {
-  tournamentRepository_.GetMyTournaments([this](const MyTournamentsResponse& mine) {
-    if (!mine.myTournamentIds.empty()) {
-      state_.ProcessJoinedTournaments(mine.myTournamentIds);
-      FetchBoardsForJoinedTournaments(1);
-    }
+  const std::uint64_t request = NextRequest();
+  tournamentRepository_.GetMyTournaments([=, this](const MyTournamentsResponse& mine) {
+    ApplyJoinedRuns(mine, request, 1);
     OnTournamentsUpdated.RaiseGuarded();
   });
 }
 
 void TournamentManagerService::HandleTournamentClaimed() {
-  tournamentRepository_.GetMyTournamentResults([this](const MyTournamentResultsResponse& finished) {
-    state_.UpdateResults(finished.myTournamentResults);
+  const std::uint64_t request = NextRequest();
+  tournamentRepository_.GetMyTournamentResults([=, this](const MyTournamentResultsResponse& finished) {
+    ApplyResults(finished, request);
     OnTournamentsUpdated.RaiseGuarded();
   });
 }

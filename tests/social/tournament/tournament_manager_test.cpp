@@ -99,6 +99,34 @@ TEST_F(Tournaments, AnnounceAChangeThatASecondInitFinds) {
   EXPECT_THAT(Heard(), ElementsAre("updated", "ready again"));
 }
 
+TEST_F(Tournaments, AreNotSetBackByAnAnswerThatComesLate) {
+  SetRun(2, 20);
+  StartTournaments();
+  TournamentManager::GetTournamentById(2)->Join({}, {});
+  Heard();
+
+  // A poll whose joined runs are slow to come overlaps with a later poll and with a join.
+  SetRun(3, 30);
+  backend.Script("/mine", {.hold = true, .times = 1});
+  const std::size_t asked = backend.Received("/mine").size();
+  runtime->Step(30);
+  PumpUntilReceived("/mine", asked + 1);
+  SetRun(4, 40);
+  runtime->Step(30);
+  const auto tournament = TournamentManager::GetTournamentById(1);
+  tournament->Join({}, {});
+  PumpUntil([&] { return tournament->HasJoined && TournamentManager::GetTournaments()->size() == 4; });
+
+  const auto latest = TournamentManager::GetTournamentById(4);
+  backend.Recover();
+  PumpUntilIdle();
+  EXPECT_THAT(*TournamentManager::GetTournaments(), SizeIs(4));
+  EXPECT_TRUE(latest->IsRunning());
+  EXPECT_TRUE(tournament->HasJoined);
+  tournament->AddScore(5, Hear("scored"), HearText());
+  EXPECT_THAT(Heard(), Contains("scored"));
+}
+
 TEST_F(Tournaments, CountDownOnTheBackendsClock) {
   EXPECT_EQ(TournamentManager::GetTournaments(), nullptr);
   EXPECT_THAT(log, Contains("<SocialTournament> TournamentManager is not initialized."));
