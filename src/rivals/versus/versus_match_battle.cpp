@@ -8,6 +8,7 @@
 #include "platform/runtime/callback.h"
 #include "platform/runtime/runtime.h"
 #include "rivals/offers/rewarded_button.h"
+#include "rivals/powerups/powerup.h"
 #include "rivals/powerups/powerup_button.h"
 #include "rivals/powerups/powerup_manager.h"
 #include "rivals/versus/versus_match.h"
@@ -150,6 +151,12 @@ void VersusMatch::Lose() {
 
   std::vector<PowerupEntry> known = PowerupManager::instance->Powerups;
   std::erase_if(known, [](const PowerupEntry& entry) { return !entry->popupShowed; });
+  // The button hides while its boost runs, as a lost rematch's own still does, so another is offered where there is
+  // one.
+  std::vector<PowerupEntry> idle = known;
+  std::erase_if(idle,
+                [](const PowerupEntry& entry) { return entry->workingPowerup && entry->workingPowerup->Timer > 0; });
+  if (!idle.empty()) known = std::move(idle);
   if (!known.empty()) {
     RematchPowerup->ConnectedPowerup = Random::Pick(known);
     RematchPowerup->Object().Show();

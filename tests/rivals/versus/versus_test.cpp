@@ -3,6 +3,8 @@
 #include "platform/storage/records.h"
 #include "rivals/giants/giant_manager.h"
 #include "rivals/powerups/kinds/fever_powerup.h"
+#include "rivals/powerups/powerup.h"
+#include "rivals/powerups/powerup_button.h"
 #include "rivals/powerups/powerup_manager.h"
 #include "rivals/versus/versus_match.h"
 #include "screens/hub/ui_manager.h"
@@ -133,6 +135,21 @@ TEST(Versus, ARematchKeepsTheOpponentAndHoldsItsBoostUntilTheFirstTap) {
   EXPECT_NEAR(entry->workingPowerup->Timer, entry->timer - 11, 0.5);
   EXPECT_EQ(FromJson<PastEnemtStats>(Store::GetText("VersusMatchStats")).PastEnemyStats.size(), 1u);
   ExpectBackAtPlay(game);
+}
+
+TEST(Versus, ALostRematchOffersABoostThatIsNotRunningYet) {
+  Playtest game{Fighter()};
+  for (const char* name : {"2X MUSCLE", "TWO HANDS"}) PowerupManager::instance->FindPowerup(name)->popupShowed = true;
+  const Handle<PowerupButton> rematch = game.Game().VersusMatch->RematchPowerup;
+  EnterRing(game);
+  Fight(game, false);
+  const PowerupEntry first = rematch->ConnectedPowerup;
+  WatchAd(game, "Rematch");
+  game.RunUntil([&] { return game.CanPress("Fight"); });
+  Fight(game, false);
+  ASSERT_GT(first->workingPowerup->Timer, 0);
+  EXPECT_TRUE(game.IsDisplayed("Rematch"));
+  EXPECT_NE(rematch->ConnectedPowerup, first);
 }
 
 TEST(Versus, ABoostThatEndsAtOnceStillBringsTheRematch) {
