@@ -2,6 +2,7 @@
 
 #include "core/character/character_controller.h"
 #include "platform/runtime/log.h"
+#include "platform/storage/json.h"
 #include "platform/storage/records.h"
 #include "services/game/remote_wait.h"
 #include "services/sdk/remote_config.h"
@@ -22,12 +23,47 @@ void CharacterController::LoadUpgrades() {
   }
 }
 
+namespace {
+
+CharacterUpgrade TablesOf(const CharacterUpgrade& upgrade) {
+  CharacterUpgrade tables;
+  tables.UpgradeName = upgrade.UpgradeName;
+  tables.MaxLevel = upgrade.MaxLevel;
+  tables.DefaultValue = upgrade.DefaultValue;
+  tables.MaxValue = upgrade.MaxValue;
+  tables.StartCost = upgrade.StartCost;
+  tables.Prices = upgrade.Prices;
+  tables.Values = upgrade.Values;
+  return tables;
+}
+
+// Each remote entry is read over the tables of the upgrade it names, so that a member it leaves out keeps the
+// built-in value: an entry without "MaxLevel" would otherwise bring every stored level down to 0, and the next
+// purchase would store that. Entries that name no upgrade are passed over.
+struct RemoteUpgrades {
+  const std::vector<CharacterUpgrade>* local;
+  std::vector<CharacterUpgrade> upgrades;
+
+  void MapJson(JsonMapper& json) {
+    std::vector<RawJson> entries;
+    json("upgrades", entries);
+    for (const RawJson& entry : entries) {
+      CharacterUpgrade named;
+      ReadJson(entry.text, named);
+      const auto found = std::ranges::find(*local, named.UpgradeName, &CharacterUpgrade::UpgradeName);
+      if (found == local->end()) continue;
+      ReadJson(entry.text, upgrades.emplace_back(TablesOf(*found)));
+    }
+  }
+};
+
+}  // namespace
+
 void CharacterController::TakeRemoteUpgrades() {
-  UpgradeData remote;
-  RemoteConfig::GetRecord("Upgrades", remote);
+  RemoteUpgrades remote{&upgrades};
+  if (!RemoteConfig::GetRecord("Upgrades", remote)) return;
   for (const Upgrade& entry : remote.upgrades) {
     Upgrade* const upgrade = FindUpgrade(entry.UpgradeName);
-    if (!upgrade) continue;
     upgrade->StartCost = entry.StartCost;
     upgrade->Prices = entry.Prices;
     upgrade->MaxLevel = std::max(entry.MaxLevel, 0);

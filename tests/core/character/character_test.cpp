@@ -159,6 +159,17 @@ TEST(Upgrades, RemoteTablesComeBeforeStoredLevelsAndALiftAlwaysTakesTime) {
   EXPECT_EQ(game.Player().Muscle(), 7);
 }
 
+TEST(Upgrades, ARemoteEntryKeepsTheBuiltInValueOfWhatItLeavesOut) {
+  Playtest game{Calm()
+                    .WithStored("Upgrades", R"({"upgrades": [{"UpgradeName": "Earning", "UpgradeLevel": 3}]})")
+                    .WithRemote("Upgrades", R"({"upgrades": [{"UpgradeName": "Earning", "Prices": [5]}]})")};
+  const CharacterUpgrade& earning = *game.Player().EarningUpgrade;
+  EXPECT_EQ(earning.UpgradeLevel, 3);
+  EXPECT_EQ(earning.MaxLevel, 16);
+  EXPECT_EQ(earning.Cost(), 5);
+  EXPECT_GT(game.Player().MuscleMultiplier, 1);
+}
+
 TEST(Looks, AnyGenderButZeroIsTheGirlAndAnUnknownSkinIsTheFirst) {
   Playtest game{Calm().WithStored("PlayerInfo", R"({"characterGender": 7})").WithStored("SkinId", "lost")};
   EXPECT_EQ(game.Player().SellectedGender, &game.Player().Female);
