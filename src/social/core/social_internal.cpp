@@ -33,9 +33,10 @@ void SocialInternal::InitPlayer(Callback<> onResponse, ErrorCallback onError) {
     isInitialized_ = false;
     Guarded([&] { CallIfSet(onError, error); });
   };
+  const std::uint64_t request = profileAnswer_.Send();
   const auto keep = [=, this](const GenericResponse<social::Player>& response) {
     if (!SocialOps::HoldsPlayer(response.data)) return fail(kNoResponse);
-    SetPlayer(*response.data);
+    if (profileAnswer_.Take(request)) SetPlayer(*response.data);
     Guarded([&] { CallIfSet(onResponse); });
     isInitialized_ = true;
   };
@@ -59,8 +60,9 @@ void SocialInternal::GetPlayer(const std::string& socialId, Callback<social::Pla
 
 void SocialInternal::UpdatePlayer(const social::Player& newPlayer, Callback<> onSuccess, ErrorCallback onFailed,
                                   ErrorCallback onError) {
+  const std::uint64_t request = profileAnswer_.Send();
   const auto keep = [=, this](const std::optional<social::Player>& saved) {
-    if (SocialOps::HoldsPlayer(saved)) SetPlayer(*saved);
+    if (SocialOps::HoldsPlayer(saved) && profileAnswer_.Take(request)) SetPlayer(*saved);
     CallIfSet(onSuccess);
   };
   Start(socialOps_.UpdatePlayer(newPlayer, Unwrapping<social::Player>(WhileAlive(*this, keep), onError),

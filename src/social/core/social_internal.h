@@ -2,6 +2,7 @@
 
 #include <optional>
 
+#include "social/core/latest_answer.h"
 #include "social/core/player.h"
 #include "social/core/social_config.h"
 #include "social/core/social_data_store.h"
@@ -39,6 +40,8 @@ class SocialInternal : public SocialDataStore, public Tracked {
   SocialIdPlayerCache socialIdPlayerCache_;
   bool isInitialized_ = false;
   std::optional<social::Player> player_;
+  // Of the fetches and the updates, so that a late answer does not set the profile back.
+  LatestAnswer profileAnswer_;
 };
 
 }  // namespace brawnik::social

@@ -59,23 +59,17 @@ float TournamentManagerService::GetUpdateInterval() const {
   return std::ranges::any_of(*state_.Tournaments, isEndingSoon) ? config_.EndingSoonInterval : config_.CheckInterval;
 }
 
-bool TournamentManagerService::TakeIfLatest(std::uint64_t& taken, std::uint64_t request) {
-  if (request < taken) return false;
-  taken = request;
-  return true;
-}
-
 void TournamentManagerService::FetchTournamentData(bool isInitialFetch, Callback<> onComplete) {
   const auto announce = [=, this] {
     if (!isInitialFetch) OnTournamentsUpdated.RaiseGuarded();
     CallIfSet(onComplete);
   };
-  const std::uint64_t request = NextRequest();
+  const std::uint64_t request = tournamentsAnswer_.Send();
   tournamentRepository_.GetTournaments([=, this](const TournamentsResponse& all) {
     if (state_.CheckTournamentStates(all.tournaments)) {
       FetchPlayersRuns(all, request, announce);
     } else {
-      if (TakeIfLatest(taken_.tournaments, request)) SetServerTime(all.serverTime);
+      if (tournamentsAnswer_.Take(request)) SetServerTime(all.serverTime);
       CallIfSet(onComplete);
     }
     SyncOfflineScores();
@@ -85,11 +79,11 @@ void TournamentManagerService::FetchTournamentData(bool isInitialFetch, Callback
 // Nothing is applied until all three answers are in, so a host never sees a new list with the old joins.
 void TournamentManagerService::FetchPlayersRuns(const TournamentsResponse& all, std::uint64_t listRequest,
                                                 Callback<> onApplied) {
-  const std::uint64_t joinedRequest = NextRequest();
+  const std::uint64_t joinedRequest = joinedRunsAnswer_.Send();
   tournamentRepository_.GetMyTournaments([=, this](const MyTournamentsResponse& mine) {
-    const std::uint64_t resultsRequest = NextRequest();
+    const std::uint64_t resultsRequest = resultsAnswer_.Send();
     tournamentRepository_.GetMyTournamentResults([=, this](const MyTournamentResultsResponse& finished) {
-      if (TakeIfLatest(taken_.tournaments, listRequest)) UpdateTournamentState(all);
+      if (tournamentsAnswer_.Take(listRequest)) UpdateTournamentState(all);
       ApplyJoinedRuns(mine, joinedRequest, SIZE_MAX);
       ApplyResults(finished, resultsRequest);
       onApplied();
@@ -100,13 +94,13 @@ void TournamentManagerService::FetchPlayersRuns(const TournamentsResponse& all, 
 // An answer without an entry leaves every tournament as it was.
 void TournamentManagerService::ApplyJoinedRuns(const MyTournamentsResponse& mine, std::uint64_t request,
                                                std::size_t boards) {
-  if (!TakeIfLatest(taken_.joinedRuns, request) || mine.myTournamentIds.empty()) return;
+  if (!joinedRunsAnswer_.Take(request) || mine.myTournamentIds.empty()) return;
   state_.ProcessJoinedTournaments(mine.myTournamentIds);
   FetchBoardsForJoinedTournaments(boards);
 }
 
 void TournamentManagerService::ApplyResults(const MyTournamentResultsResponse& finished, std::uint64_t request) {
-  if (TakeIfLatest(taken_.results, request)) state_.UpdateResults(finished.myTournamentResults);
+  if (resultsAnswer_.Take(request)) state_.UpdateResults(finished.myTournamentResults);
 }
 
 void TournamentManagerService::UpdateTournamentState(const TournamentsResponse& all) {
@@ -146,7 +140,7 @@ void TournamentManagerService::SyncOfflineScores() const {
 }
 
 void TournamentManagerService::HandleTournamentJoined() {
-  const std::uint64_t request = NextRequest();
+  const std::uint64_t request = joinedRunsAnswer_.Send();
   tournamentRepository_.GetMyTournaments([=, this](const MyTournamentsResponse& mine) {
     ApplyJoinedRuns(mine, request, 1);
     OnTournamentsUpdated.RaiseGuarded();
@@ -154,7 +148,7 @@ void TournamentManagerService::HandleTournamentJoined() {
 }
 
 void TournamentManagerService::HandleTournamentClaimed() {
-  const std::uint64_t request = NextRequest();
+  const std::uint64_t request = resultsAnswer_.Send();
   tournamentRepository_.GetMyTournamentResults([=, this](const MyTournamentResultsResponse& finished) {
     ApplyResults(finished, request);
     OnTournamentsUpdated.RaiseGuarded();

@@ -2,14 +2,14 @@
 
 #include <cstdint>
 
+#include "social/core/latest_answer.h"
 #include "social/tournament/tournament_manager_state.h"
 
 namespace brawnik::social {
 
 // The service behind TournamentManager: the fetch chain, the poll loop, and the refreshes after a join or a claim.
-// Chains may overlap, and a slow answer may come after one to a later request. Each of the three kinds of answer is
-// then taken only when it is the answer to the latest request of its kind taken so far, so that a late one never
-// undoes a newer one: it would mark a run as over that is still on, or forget a join.
+// Chains may overlap, and a slow answer may come after one to a later request. Of each kind of answer only the newest
+// is taken, since a late one would mark a run as over that is still on, or forget a join.
 class TournamentManagerService : public Tracked {
  public:
   TournamentManagerService();
@@ -31,18 +31,6 @@ class TournamentManagerService : public Tracked {
   Routine UpdateTournamentsRoutine();
   float GetUpdateInterval() const;
 
-  // For each kind of answer, the number of the latest request whose answer has been taken.
-  struct Taken {
-    std::uint64_t tournaments = 0;
-    std::uint64_t joinedRuns = 0;
-    std::uint64_t results = 0;
-  };
-
-  // Numbers the requests in the order they are sent.
-  std::uint64_t NextRequest() { return ++requests_; }
-  // False when an answer to a later request of the kind has been taken already.
-  static bool TakeIfLatest(std::uint64_t& taken, std::uint64_t request);
-
   void FetchTournamentData(bool isInitialFetch, Callback<> onComplete);
   void FetchPlayersRuns(const TournamentsResponse& all, std::uint64_t listRequest, Callback<> onApplied);
   void ApplyJoinedRuns(const MyTournamentsResponse& mine, std::uint64_t request, std::size_t boards);
@@ -61,8 +49,9 @@ class TournamentManagerService : public Tracked {
   TournamentManagerState state_;
   const UpdateConfig config_;
   double lastServerTimeUpdateTime_ = 0;
-  std::uint64_t requests_ = 0;
-  Taken taken_;
+  LatestAnswer tournamentsAnswer_;
+  LatestAnswer joinedRunsAnswer_;
+  LatestAnswer resultsAnswer_;
   Running poll_;
 };
 

@@ -122,6 +122,30 @@ TEST_F(Leaderboards, FinishStartingWithTheFirstWholeBoard) {
   EXPECT_THAT(Heard(), ElementsAre("ready", "board"));
 }
 
+TEST_F(Leaderboards, TakeTheTotalOnlyFromTheAnswerToTheLatestScore) {
+  Init();
+  backend.Script("/score", {.hold = true, .times = 1});
+  board->AddScore(5, {}, HearText());
+  PumpUntilReceived("/score");
+  bool added = false;
+  board->AddScore(
+      7, [&](const BoardPlayer&) { added = true; }, HearText());
+  PumpUntil([&] { return added; });
+  backend.Recover();
+  PumpUntilIdle();
+  EXPECT_EQ(board->GetBoardPlayer()->score, 32);
+
+  backend.Script("/score", {.hold = true, .times = 1});
+  board->AddScore(5, {}, HearText());
+  PumpUntilReceived("/score", 3);
+  board->SetScore(100, {}, HearText());
+  PumpUntilReceived("/score", 4);
+  backend.Recover();
+  PumpUntilIdle();
+  EXPECT_EQ(board->GetBoardPlayer()->score, 100);
+  EXPECT_THAT(Heard(), IsEmpty());
+}
+
 TEST_F(Leaderboards, MayBeDroppedWithRequestsUnderWay) {
   Init();
   board->AddScore(

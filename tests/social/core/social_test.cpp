@@ -88,6 +88,22 @@ TEST_F(Profile, BecomesWhatTheBackendMadeOfAnUpdate) {
   EXPECT_EQ(Social::Instance().GetPlayer().badge, 3);
 }
 
+TEST_F(Profile, IsNotSetBackByAFetchAnsweredAfterAnUpdate) {
+  backend.Script("/player", {.hold = true, .times = 1});
+  Social::Instance().OnInitializeCallback = Hear("started");
+  Social::Instance().Init({});
+  PumpUntilReceived("/player");
+  bool saved = false;
+  Social::Instance().UpdatePlayer(
+      {.playerName = "Ada"}, [&] { saved = true; }, HearText(), HearText());
+  PumpUntil([&] { return saved; });
+  backend.Recover();
+  EXPECT_THAT(Heard(), ElementsAre("started"));
+  EXPECT_EQ(Social::Instance().GetPlayer().playerName, "Ada");
+  Restart();
+  EXPECT_EQ(Social::Instance().GetPlayer().playerName, "Ada");
+}
+
 TEST_F(Profile, OfAnotherPlayerIsCachedOnceItHasArrived) {
   const std::string id = "a/b?c d";
   std::vector<std::string> names;

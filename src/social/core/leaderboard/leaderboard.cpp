@@ -79,6 +79,7 @@ void Leaderboard::SetScore(int score, Callback<BoardPlayer> onResponse, ErrorCal
   if (nextUnixSeconds_ != 0) return Refuse(onError, "Can not set score to scheduled tournament!");
 
   boardPlayer_->score = score;
+  scoreAnswer_->Send();
   const auto confirm = [=, this](const std::optional<BoardPlayer>&) { CallIfSet(onResponse, boardPlayer_->Clone()); };
   Start(leaderboardOps_.UpdateScore(*boardPlayer_, leaderboardId_, "set", score,
                                     WhileAlive(*this, Unwrapping<BoardPlayer>(confirm, onError)), Reporting(onError)));
@@ -88,10 +89,13 @@ void Leaderboard::AddScore(int scoreToAdd, Callback<BoardPlayer> onResponse, Err
   if (!boardPlayer_) return Refuse(onError, kNoBoardPlayer);
 
   boardPlayer_->AddScore(scoreToAdd);
+  const std::uint64_t request = scoreAnswer_->Send();
   const auto takeTotal = [=, this](const BoardPlayer& ranked) {
-    const auto row = boardPlayer_;  // The host may destroy this object from its callback.
+    // The host may destroy this object from its callback, or send another score.
+    const auto row = boardPlayer_;
+    const auto scoreAnswer = scoreAnswer_;
     CallIfSet(onResponse, row->Clone());
-    row->score = ranked.score;
+    if (scoreAnswer->IsLatest(request)) row->score = ranked.score;
   };
   Start(leaderboardOps_.UpdateScore(*boardPlayer_, leaderboardId_, "incr", scoreToAdd, ExpectingRow(takeTotal, onError),
                                     Reporting(onError)));

@@ -4,6 +4,7 @@
 #include <memory>
 #include <optional>
 
+#include "social/core/latest_answer.h"
 #include "social/core/leaderboard/leaderboard_container_cache.h"
 #include "social/core/leaderboard/leaderboard_ops.h"
 
@@ -23,7 +24,8 @@ class Leaderboard : public GenericResponseOps, public Tracked {
   // The board, at most "social_lb_caching_interval_seconds" old, ranked with the player's present score and profile.
   void GetLeaderboard(Callback<LeaderboardContainer> onResponse, ErrorCallback onError);
 
-  // Both change the local score at once, and do not take that back when the request fails.
+  // Both change the local score at once, and do not take that back when the request fails. AddScore then takes the
+  // backend's total, unless another score has been sent since.
   void SetScore(int score, Callback<BoardPlayer> onResponse, ErrorCallback onError);
   void AddScore(int scoreToAdd, Callback<BoardPlayer> onResponse, ErrorCallback onError);
 
@@ -43,6 +45,8 @@ class Leaderboard : public GenericResponseOps, public Tracked {
   const int leaderboardId_;
   std::shared_ptr<LeaderboardContainerCache> leaderboardContainerCache_;
   std::shared_ptr<BoardPlayer> boardPlayer_;
+  // Shared with the answers, which may come after this object is gone.
+  std::shared_ptr<LatestAnswer> scoreAnswer_ = std::make_shared<LatestAnswer>();
   bool isInitializeRequested_ = false;
   std::int64_t nextUnixSeconds_ = 0;
 };
