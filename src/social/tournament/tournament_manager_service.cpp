@@ -66,10 +66,11 @@ void TournamentManagerService::FetchTournamentData(bool isInitialFetch, Callback
   };
   const std::uint64_t request = tournamentsAnswer_.Send();
   tournamentRepository_.GetTournaments([=, this](const TournamentsResponse& all) {
+    if (!tournamentsAnswer_.Take(request)) return CallIfSet(onComplete);
     if (state_.CheckTournamentStates(all.tournaments)) {
       FetchPlayersRuns(all, request, announce);
     } else {
-      if (tournamentsAnswer_.Take(request)) SetServerTime(all.serverTime);
+      if (appliedTournaments_.Take(request)) SetServerTime(all.serverTime);
       CallIfSet(onComplete);
     }
     SyncOfflineScores();
@@ -83,7 +84,7 @@ void TournamentManagerService::FetchPlayersRuns(const TournamentsResponse& all, 
   tournamentRepository_.GetMyTournaments([=, this](const MyTournamentsResponse& mine) {
     const std::uint64_t resultsRequest = resultsAnswer_.Send();
     tournamentRepository_.GetMyTournamentResults([=, this](const MyTournamentResultsResponse& finished) {
-      if (tournamentsAnswer_.Take(listRequest)) UpdateTournamentState(all);
+      if (appliedTournaments_.Take(listRequest)) UpdateTournamentState(all);
       ApplyJoinedRuns(mine, joinedRequest, SIZE_MAX);
       ApplyResults(finished, resultsRequest);
       onApplied();

@@ -9,7 +9,8 @@ namespace brawnik::social {
 
 // The service behind TournamentManager: the fetch chain, the poll loop, and the refreshes after a join or a claim.
 // Chains may overlap, and a slow answer may come after one to a later request. Of each kind of answer only the newest
-// is taken, since a late one would mark a run as over that is still on, or forget a join.
+// is taken, since a late one would mark a run as over that is still on, or forget a join, and a late list of
+// tournaments would have the queues of the runs that it lacks deleted.
 class TournamentManagerService : public Tracked {
  public:
   TournamentManagerService();
@@ -49,7 +50,9 @@ class TournamentManagerService : public Tracked {
   TournamentManagerState state_;
   const UpdateConfig config_;
   double lastServerTimeUpdateTime_ = 0;
+  // Lists of tournaments are judged twice: when they come, and when the answers of their chain are applied.
   LatestAnswer tournamentsAnswer_;
+  LatestAnswer appliedTournaments_;
   LatestAnswer joinedRunsAnswer_;
   LatestAnswer resultsAnswer_;
   Running poll_;

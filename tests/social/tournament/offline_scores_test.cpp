@@ -124,6 +124,31 @@ TEST_F(OfflineScores, AreDroppedWhenTheBackendSaysTheRunHasEnded) {
   }
 }
 
+TEST_F(OfflineScores, OfANewRunOutliveALateListThatLacksIt) {
+  StartTournaments();
+  backend.Script("/all", {.hold = true, .times = 1});
+  const std::size_t asked = backend.Received("/all").size();
+  runtime->Step(30);
+  PumpUntilReceived("/all", asked + 1);
+  SetRun(2, 20);
+  runtime->Step(30);
+  PumpUntil([] { return TournamentManager::GetTournamentById(2) != nullptr; });
+  const auto tournament = TournamentManager::GetTournamentById(2);
+  tournament->Join({}, {});
+  PumpUntil([&] { return tournament->HasJoined; });
+  backend.Script("/tournament/score", {.status = 503, .times = 1});
+  bool added = false;
+  tournament->AddScore(
+      5, [&] { added = true; }, HearText());
+  PumpUntil([&] { return added; });
+
+  backend.Recover();
+  PumpUntilIdle();
+  EXPECT_TRUE(tournament->IsRunning());
+  Poll();
+  EXPECT_EQ(backend.Call("tournament_scores", {{"id", 2}, {"schedule_id", 20}}).at(kMe), 5);
+}
+
 TEST_F(OfflineScores, OfARunThatIsOverAreDeletedUnsent) {
   StartAndJoin();
   ScoreOffline(5);
