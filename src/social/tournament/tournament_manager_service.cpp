@@ -66,6 +66,7 @@ void TournamentManagerService::FetchTournamentData(bool isInitialFetch, Callback
   };
   const std::uint64_t request = tournamentsAnswer_.Send();
   tournamentRepository_.GetTournaments([=, this](const TournamentsResponse& all) {
+    KeepNewestStored(all, request);
     if (!tournamentsAnswer_.Take(request)) return CallIfSet(onComplete);
     if (state_.CheckTournamentStates(all.tournaments)) {
       FetchPlayersRuns(all, request, announce);
@@ -75,6 +76,13 @@ void TournamentManagerService::FetchTournamentData(bool isInitialFetch, Callback
     }
     SyncOfflineScores();
   });
+}
+
+void TournamentManagerService::KeepNewestStored(const TournamentsResponse& all, std::uint64_t request) {
+  if (all.isStoredCopy) return;
+  if (request < newestLiveRequest_) return TournamentDataStore::Instance().SetTournaments(newestLive_);
+  newestLiveRequest_ = request;
+  newestLive_ = all;
 }
 
 // Nothing is applied until all three answers are in, so a host never sees a new list with the old joins.

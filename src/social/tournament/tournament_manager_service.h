@@ -33,6 +33,8 @@ class TournamentManagerService : public Tracked {
   float GetUpdateInterval() const;
 
   void FetchTournamentData(bool isInitialFetch, Callback<> onComplete);
+  // The repository stores every list that the backend sends, so a late one has to give way to the newest again.
+  void KeepNewestStored(const TournamentsResponse& all, std::uint64_t request);
   void FetchPlayersRuns(const TournamentsResponse& all, std::uint64_t listRequest, Callback<> onApplied);
   void ApplyJoinedRuns(const MyTournamentsResponse& mine, std::uint64_t request, std::size_t boards);
   void ApplyResults(const MyTournamentResultsResponse& finished, std::uint64_t request);
@@ -53,6 +55,8 @@ class TournamentManagerService : public Tracked {
   // Lists of tournaments are judged twice: when they come, and when the answers of their chain are applied.
   LatestAnswer tournamentsAnswer_;
   LatestAnswer appliedTournaments_;
+  std::uint64_t newestLiveRequest_ = 0;
+  TournamentsResponse newestLive_;
   LatestAnswer joinedRunsAnswer_;
   LatestAnswer resultsAnswer_;
   Running poll_;

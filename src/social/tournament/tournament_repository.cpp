@@ -51,6 +51,7 @@ void TournamentRepository::GetTournaments(Callback<TournamentsResponse> onRespon
   const auto recall = [] {
     TournamentsResponse stored = Stored().GetTournaments().value_or(TournamentsResponse{});
     stored.serverTime = Clock::Now().UnixSeconds();
+    stored.isStoredCopy = true;
     return std::optional{stored};
   };
   ReadOfflineFirst(

@@ -15,6 +15,7 @@ using TournamentBoard = std::vector<BoardPlayer>;
 struct TournamentsResponse {
   std::int64_t serverTime = 0;  // Unix seconds.
   std::vector<TournamentData> tournaments;
+  bool isStoredCopy = false;  // It stands in for an answer that did not come.
 
   void MapJson(JsonMapper& json) {
     json("server_time", serverTime);

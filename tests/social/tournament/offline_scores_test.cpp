@@ -144,7 +144,10 @@ TEST_F(OfflineScores, OfANewRunOutliveALateListThatLacksIt) {
 
   backend.Recover();
   PumpUntilIdle();
+  backend.GoDown();
+  Poll();
   EXPECT_TRUE(tournament->IsRunning());
+  backend.Recover();
   Poll();
   EXPECT_EQ(backend.Call("tournament_scores", {{"id", 2}, {"schedule_id", 20}}).at(kMe), 5);
 }
