@@ -66,7 +66,7 @@ void TournamentManagerService::FetchTournamentData(bool isInitialFetch, Callback
   };
   const std::uint64_t request = tournamentsAnswer_.Send();
   tournamentRepository_.GetTournaments([=, this](const TournamentsResponse& all) {
-    KeepNewestStored(all, request);
+    KeepNewestStored(newestTournaments_, all, request, &TournamentDataStore::SetTournaments);
     if (!tournamentsAnswer_.Take(request)) return CallIfSet(onComplete);
     if (state_.CheckTournamentStates(all.tournaments)) {
       FetchPlayersRuns(all, request, announce);
@@ -78,11 +78,12 @@ void TournamentManagerService::FetchTournamentData(bool isInitialFetch, Callback
   });
 }
 
-void TournamentManagerService::KeepNewestStored(const TournamentsResponse& all, std::uint64_t request) {
-  if (all.isStoredCopy) return;
-  if (request < newestLiveRequest_) return TournamentDataStore::Instance().SetTournaments(newestLive_);
-  newestLiveRequest_ = request;
-  newestLive_ = all;
+template <class Answer>
+void TournamentManagerService::KeepNewestStored(NewestSent<Answer>& newest, const Answer& answer, std::uint64_t request,
+                                                void (TournamentDataStore::*store)(const Answer&)) {
+  if (answer.isStoredCopy) return;
+  if (request < newest.request) return (TournamentDataStore::Instance().*store)(newest.answer);
+  newest = {request, answer};
 }
 
 // Nothing is applied until all three answers are in, so a host never sees a new list with the old joins.
@@ -90,8 +91,10 @@ void TournamentManagerService::FetchPlayersRuns(const TournamentsResponse& all, 
                                                 Callback<> onApplied) {
   const std::uint64_t joinedRequest = joinedRunsAnswer_.Send();
   tournamentRepository_.GetMyTournaments([=, this](const MyTournamentsResponse& mine) {
+    KeepNewestStored(newestJoinedRuns_, mine, joinedRequest, &TournamentDataStore::SetMyTournamentsResponse);
     const std::uint64_t resultsRequest = resultsAnswer_.Send();
     tournamentRepository_.GetMyTournamentResults([=, this](const MyTournamentResultsResponse& finished) {
+      KeepNewestStored(newestResults_, finished, resultsRequest, &TournamentDataStore::SetMyTournamentResults);
       if (appliedTournaments_.Take(listRequest)) UpdateTournamentState(all);
       ApplyJoinedRuns(mine, joinedRequest, SIZE_MAX);
       ApplyResults(finished, resultsRequest);
@@ -151,6 +154,7 @@ void TournamentManagerService::SyncOfflineScores() const {
 void TournamentManagerService::HandleTournamentJoined() {
   const std::uint64_t request = joinedRunsAnswer_.Send();
   tournamentRepository_.GetMyTournaments([=, this](const MyTournamentsResponse& mine) {
+    KeepNewestStored(newestJoinedRuns_, mine, request, &TournamentDataStore::SetMyTournamentsResponse);
     ApplyJoinedRuns(mine, request, 1);
     OnTournamentsUpdated.RaiseGuarded();
   });
@@ -159,6 +163,7 @@ void TournamentManagerService::HandleTournamentJoined() {
 void TournamentManagerService::HandleTournamentClaimed() {
   const std::uint64_t request = resultsAnswer_.Send();
   tournamentRepository_.GetMyTournamentResults([=, this](const MyTournamentResultsResponse& finished) {
+    KeepNewestStored(newestResults_, finished, request, &TournamentDataStore::SetMyTournamentResults);
     ApplyResults(finished, request);
     OnTournamentsUpdated.RaiseGuarded();
   });

@@ -3,14 +3,15 @@
 #include <cstdint>
 
 #include "social/core/latest_answer.h"
+#include "social/tournament/tournament_data_store.h"
 #include "social/tournament/tournament_manager_state.h"
 
 namespace brawnik::social {
 
 // The service behind TournamentManager: the fetch chain, the poll loop, and the refreshes after a join or a claim.
 // Chains may overlap, and a slow answer may come after one to a later request. Of each kind of answer only the newest
-// is taken, since a late one would mark a run as over that is still on, or forget a join, and a late list of
-// tournaments would have the queues of the runs that it lacks deleted.
+// is taken, and only the newest stays stored for the offline answers: a late one would mark a run as over that is
+// still on, forget a join, or have the queued scores of a run that it lacks deleted.
 class TournamentManagerService : public Tracked {
  public:
   TournamentManagerService();
@@ -33,8 +34,17 @@ class TournamentManagerService : public Tracked {
   float GetUpdateInterval() const;
 
   void FetchTournamentData(bool isInitialFetch, Callback<> onComplete);
-  // The repository stores every list that the backend sends, so a late one has to give way to the newest again.
-  void KeepNewestStored(const TournamentsResponse& all, std::uint64_t request);
+  // The newest of a kind of answer that the backend sent. The repository stores each as it comes, a late one too,
+  // which then has to give way to the newest again.
+  template <class Answer>
+  struct NewestSent {
+    std::uint64_t request = 0;
+    Answer answer;
+  };
+  template <class Answer>
+  static void KeepNewestStored(NewestSent<Answer>& newest, const Answer& answer, std::uint64_t request,
+                               void (TournamentDataStore::*store)(const Answer&));
+
   void FetchPlayersRuns(const TournamentsResponse& all, std::uint64_t listRequest, Callback<> onApplied);
   void ApplyJoinedRuns(const MyTournamentsResponse& mine, std::uint64_t request, std::size_t boards);
   void ApplyResults(const MyTournamentResultsResponse& finished, std::uint64_t request);
@@ -55,8 +65,9 @@ class TournamentManagerService : public Tracked {
   // Lists of tournaments are judged twice: when they come, and when the answers of their chain are applied.
   LatestAnswer tournamentsAnswer_;
   LatestAnswer appliedTournaments_;
-  std::uint64_t newestLiveRequest_ = 0;
-  TournamentsResponse newestLive_;
+  NewestSent<TournamentsResponse> newestTournaments_;
+  NewestSent<MyTournamentsResponse> newestJoinedRuns_;
+  NewestSent<MyTournamentResultsResponse> newestResults_;
   LatestAnswer joinedRunsAnswer_;
   LatestAnswer resultsAnswer_;
   Running poll_;

@@ -25,7 +25,11 @@ void HandOn(const Callback<Values...>& callback, const Values&... values) {
 // `request(onResponse, onError)` makes the routine, `keep(answer)` stores and `recall()` loads.
 template <class T, class Request, class Keep, class Recall>
 void ReadOfflineFirst(Callback<T> onResponse, Request request, Keep keep, Recall recall) {
-  const auto useStored = [=] { HandOn(onResponse, recall().value_or(T{})); };
+  const auto useStored = [=] {
+    T stored = recall().value_or(T{});
+    stored.isStoredCopy = true;
+    HandOn(onResponse, stored);
+  };
   const auto useLive = [=](const GenericResponse<T>& response) {
     if (!response.data) return useStored();
     keep(*response.data);
@@ -51,7 +55,6 @@ void TournamentRepository::GetTournaments(Callback<TournamentsResponse> onRespon
   const auto recall = [] {
     TournamentsResponse stored = Stored().GetTournaments().value_or(TournamentsResponse{});
     stored.serverTime = Clock::Now().UnixSeconds();
-    stored.isStoredCopy = true;
     return std::optional{stored};
   };
   ReadOfflineFirst(
@@ -75,14 +78,10 @@ void TournamentRepository::GetMyTournamentResults(Callback<MyTournamentResultsRe
 
 void TournamentRepository::GetBoard(int tournamentId, int scheduleId,
                                     Callback<TournamentBoardResponse> onResponse) const {
-  const auto recall = [=] {
-    auto stored = Stored().GetTournamentBoardResponse(tournamentId, scheduleId);
-    if (stored) stored->isStoredCopy = true;
-    return stored;
-  };
   ReadOfflineFirst(
       onResponse, [&](auto... handlers) { return tournamentOps_.GetBoard(tournamentId, scheduleId, handlers...); },
-      [=](const auto& answer) { Stored().SetTournamentBoardResponse(tournamentId, scheduleId, answer); }, recall);
+      [=](const auto& answer) { Stored().SetTournamentBoardResponse(tournamentId, scheduleId, answer); },
+      [=] { return Stored().GetTournamentBoardResponse(tournamentId, scheduleId); });
 }
 
 void TournamentRepository::JoinTournament(int tournamentId, int scheduleId, int segmentId,

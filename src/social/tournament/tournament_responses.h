@@ -26,6 +26,7 @@ struct TournamentsResponse {
 // The runs that the player has joined.
 struct MyTournamentsResponse {
   std::vector<TournamentAndScheduleId> myTournamentIds;
+  bool isStoredCopy = false;  // It stands in for an answer that did not come.
 
   void MapJson(JsonMapper& json) { json("tournaments", myTournamentIds); }
 };
@@ -33,6 +34,7 @@ struct MyTournamentsResponse {
 // The finished runs that the player may claim.
 struct MyTournamentResultsResponse {
   std::vector<TournamentData> myTournamentResults;
+  bool isStoredCopy = false;  // It stands in for an answer that did not come.
 
   void MapJson(JsonMapper& json) { json("tournaments", myTournamentResults); }
 };

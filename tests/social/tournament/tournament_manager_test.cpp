@@ -125,6 +125,13 @@ TEST_F(Tournaments, AreNotSetBackByAnAnswerThatComesLate) {
   EXPECT_TRUE(tournament->HasJoined);
   tournament->AddScore(5, Hear("scored"), HearText());
   EXPECT_THAT(Heard(), Contains("scored"));
+
+  // What is stored is the newest too.
+  Restart();
+  backend.GoDown();
+  StartTournaments();
+  EXPECT_THAT(*TournamentManager::GetTournaments(), SizeIs(4));
+  EXPECT_TRUE(TournamentManager::GetTournamentById(1)->HasJoined);
 }
 
 TEST_F(Tournaments, CountDownOnTheBackendsClock) {
