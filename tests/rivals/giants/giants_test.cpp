@@ -124,6 +124,30 @@ TEST(Gifts, TwoDueAtOnceOpenInTurn) {
   EXPECT_FALSE(game.IsDisplayed("GiftScreen"));
 }
 
+// A press of accept holds the decline back for as long as the ad plays, and a skipped ad brings it back after the
+// delay. What the analytics hear of a gift that is taken in the end says nothing of declining.
+TEST(Gifts, AcceptingHoldsTheDeclineBackAndIsReportedAsTaken) {
+  Playtest game{WithGifts()};
+  game.Run(3);
+  game.Player().SetMuscle(Giant(0).Muscle() + 1);
+  game.RunUntilDisplayed("GiftScreen");
+  StartAd(game, "TakeGift");
+  game.Run(2.5);
+  game.Press("SkipAd");
+  FinishAd(game);
+  game.Run(1.9);
+  EXPECT_FALSE(game.IsDisplayed("DeclineGift"));
+  game.RunUntilDisplayed("DeclineGift", 0.2);
+  WatchAd(game, "TakeGift");
+
+  std::vector<std::string> gifts = Tolvane::RecentEvents().Names();
+  std::erase_if(gifts, [](const std::string& name) { return !name.starts_with("special_gift_offer"); });
+  EXPECT_THAT(gifts, ElementsAre("special_gift_offer", "special_gift_offer_accepted", "special_gift_offer_accepted",
+                                 "special_gift_offer_rw_success"));
+  EXPECT_TRUE(game.Game().GetItemByName("Bunny Ears")->IsSellected());
+  EXPECT_FALSE(game.IsDisplayed("GiftScreen"));
+}
+
 TEST(Gifts, ComeAtTheirRemoteHeightsWithoutGiants) {
   Playtest game{
       WithGifts().WithMuscle(60).WithRemote("giant_rivals_enable", "false").WithRemote("GiftBoxes", R"({"GiftBoxes": [
