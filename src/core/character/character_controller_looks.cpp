@@ -4,6 +4,7 @@
 #include "core/game/game_manager.h"
 #include "core/items/item_kinds.h"
 #include "platform/animation/tween.h"
+#include "platform/paint/paintable.h"
 #include "platform/runtime/log.h"
 #include "platform/runtime/random.h"
 #include "platform/scene/mesh_view.h"
@@ -33,6 +34,7 @@ std::shared_ptr<Character> CharacterController::LoadPlayer(const PlayerInfo& pla
 
 void CharacterController::SetCharacterGender(bool isPlayer, const GiantAIData* giantData) {
   const bool female = connectedChracter->playerInfo.characterGender != 0;
+  if (_paintable) _paintable->Deactivate();  // painting starts again from the new look
   if (SellectedGender) {
     SellectedGender->Hair->Hide();
     SellectedGender->TuckedHair->Hide();

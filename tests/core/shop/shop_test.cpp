@@ -105,6 +105,31 @@ TEST(Shop, AThreeAdHatCountsOnlyFinishedAdsAndRemembersThemOverARestart) {
   EXPECT_FALSE(game.IsDisplayed("ShopWatchAd"));
 }
 
+TEST(Hats, ShowTheHairOnlyWhereTheHatSaysSoAndNoHatLeavesNothingOnTheHead) {
+  Playtest game{ReturningPlayer().Undisturbed().AtLevel(1).WithMoney(1000)};
+  const CharacterController& player = game.Player();
+  struct Step {
+    std::string hat, button;
+    std::size_t models;
+    bool hair;
+  };
+  const Step steps[] = {{"Cap", "ShopBuy", 1, false},
+                        {"Party Hat", "ShopBuy", 1, true},
+                        {"Cap", "Equip", 1, false},
+                        {"No Hat", "Equip", 0, true}};
+  OpenShop(game);
+  game.Press("HatsTab");
+  for (const Step& step : steps) {
+    TheShop().ScrollRect->ScrollTo(*game.Find(step.hat + " Tile").Get<ui::Widget>());
+    game.Press(step.hat + " Tile");
+    game.Press(step.button);
+    game.Frames(2);
+    EXPECT_EQ(Hats().SellectedItem->Id, step.hat);
+    EXPECT_EQ(player.HeadCustomizationParent->Children().size(), step.models) << step.hat;
+    EXPECT_EQ(player.SellectedGender->Hair->IsShown(), step.hair) << step.hat;
+  }
+}
+
 TEST(Shop, CopesWithAMissingGroupAndWithOneThatHasNoSelection) {
   Playtest game{ReturningPlayer().Undisturbed().AtLevel(1)};
   OpenShop(game);
