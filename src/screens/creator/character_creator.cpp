@@ -12,7 +12,7 @@
 namespace brawnik {
 
 void CharacterCreator::Show() {
-  const bool characterCreationEnabled = RemoteConfig::GetBool("Character Creation Enabled", true);
+  characterCreationEnabled = RemoteConfig::GetBool("Character Creation Enabled", true);
   if (!characterCreationEnabled) return StoreProfile("");
   Object().Show();
 }

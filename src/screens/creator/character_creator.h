@@ -20,6 +20,8 @@ class CharacterCreator : public Component {
 
  private:
   void StoreProfile(const std::string& nameWhenEmpty);
+
+  bool characterCreationEnabled = true;  // as last read, when the panel was asked for
 };
 
 }  // namespace brawnik
