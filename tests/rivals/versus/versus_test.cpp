@@ -1,5 +1,7 @@
 #include <gmock/gmock.h>
 
+#include "core/items/item_kinds.h"
+#include "core/items/map.h"
 #include "platform/storage/records.h"
 #include "rivals/giants/giant_manager.h"
 #include "rivals/powerups/kinds/fever_powerup.h"
@@ -78,6 +80,29 @@ TEST(Versus, TheNextDifficultyFollowsTheHistory) {
       {"", Easy},    {"E", Easy},    {"Ee", Medium}, {"m", Medium},  {"eMM", Medium},
       {"EEM", Hard}, {"EEMh", Hard}, {"hH", Easy},   {"EEMH", Hard}, {"hHE", Easy}};
   for (const auto& [letters, next] : cases) EXPECT_EQ(History(letters).NextDifficulty(3), next) << letters;
+}
+
+// An easy opponent holds the object before the player's, a medium one the same and a hard one the next, within the
+// list.
+TEST(Versus, AnOpponentHoldsAnObjectBesideThePlayersWithinTheList) {
+  Playtest game{Fighter()};
+  VersusMatch& match = *game.Game().VersusMatch;
+  ItemGroup& objects = game.Game().CurrentMap->ItemGroup;
+  const int last = static_cast<int>(objects.items.size()) - 1;
+  const auto make = [&match](VersusMatchEnemyStat::Difficulty difficulty) -> const VersusMatchEnemyStat& {
+    return difficulty == Easy     ? match.GetEasyEnemy()
+           : difficulty == Medium ? match.GetMediumEnemy()
+                                  : match.GetHardEnemy();
+  };
+  const std::tuple<int, VersusMatchEnemyStat::Difficulty, int> cases[] = {
+      {0, Easy, 0},   {0, Medium, 0}, {0, Hard, 1},           {3, Easy, 2},
+      {3, Medium, 3}, {3, Hard, 4},   {last, Easy, last - 1}, {last, Hard, last}};
+  for (const auto& [selected, difficulty, held] : cases) {
+    objects.SellectedItem = objects.items[selected];
+    const VersusMatchEnemyStat& enemy = make(difficulty);
+    EXPECT_EQ(enemy.HoldingObject, objects.items[held]->Id) << selected << ", " << static_cast<int>(difficulty);
+    EXPECT_EQ(static_cast<const Unlockable*>(enemy.InstancedCharacter->HeldObject()), objects.items[held].get());
+  }
 }
 
 TEST(Versus, StaysShutBelowItsLevel) {
