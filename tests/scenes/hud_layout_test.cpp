@@ -3,9 +3,12 @@
 
 #include <gtest/gtest.h>
 
+#include "core/character/character_controller.h"
 #include "platform/ui/button.h"
+#include "platform/ui/text.h"
 #include "scenes/hud/declutter.h"
 #include "screens/ads/banner_canvas.h"
+#include "screens/creator/username.h"
 #include "support/playtest/playtest.h"
 
 namespace brawnik {
@@ -58,6 +61,33 @@ TEST(HudLayout, MarkersKeepOffThePurseAndEachOtherAtEverySizeOfThePlayer) {
     }
   }
   EXPECT_EQ(platesSeen.size(), 5u) << "a giant's name is never in sight";
+}
+
+// The best height sweeps across the name over the head each time the player grows back towards it.
+TEST(HudLayout, ThePlayersNameGivesWayToTheHeightLinesThatCrossIt) {
+  for (const glm::ivec2& size : {glm::ivec2{720, 1280}, {960, 1280}}) {
+    Scenario start = ReturningPlayer().Undisturbed().WithoutIdleLifts().WithMuscle(300);
+    start.screen = size;
+    Playtest game{start};
+    game.Run(1);
+    const ui::Text& name = *game.Player().UsernameHeader->Text;
+    const ui::Widget& best = *game.Find("BestHeight").Find("Tag")->Get<ui::Widget>();
+
+    int crossings = 0;
+    const float head = game.Player().HeadHeight();
+    for (float above = 0.2f; above < 6; above += 0.2f) {
+      SCOPED_TRACE(fmt::format("best height {} over the head at {} x {}", above, size.x, size.y));
+      game.Player().SetMaxScoreHeight(head + above);
+      game.Run(0.5);
+      const bool touching = Overlap(*AreaOnScreen(name), best.ScreenRect());
+      crossings += touching;
+      EXPECT_FALSE(touching && IsSeen(name.Object()) && IsSeen(best.Object()));
+    }
+    EXPECT_GT(crossings, 0) << "the best height never reached the name";
+    game.Player().SetMaxScoreHeight(head + 20);
+    game.Run(0.5);
+    EXPECT_TRUE(IsSeen(name.Object())) << "the name stays away once the line has passed";
+  }
 }
 
 TEST(HudLayout, TheBannerStripFollowsTheScreensDensityAndFitsUnderTheItemPanels) {

@@ -1,8 +1,12 @@
 #include "scenes/hud/declutter.h"
 
 #include <algorithm>
+#include <limits>
+#include <optional>
 
 #include "platform/runtime/clock.h"
+#include "platform/scene/camera.h"
+#include "platform/ui/world_canvas.h"
 
 namespace brawnik {
 namespace {
@@ -15,6 +19,23 @@ bool IsInSight(const ui::Widget& widget) {
 }
 
 }  // namespace
+
+std::optional<Rect> AreaOnScreen(const ui::Widget& widget) {
+  if (!widget.Object().GetAbove<ui::WorldCanvas>()) return widget.ScreenRect();
+  const Camera* const camera = Camera::Main();
+  if (!camera) return std::nullopt;
+
+  const Mat4& world = widget.Object().WorldMatrix();
+  const Vec2 half = widget.Size() / 2.f;
+  Rect area{Vec2{std::numeric_limits<float>::max()}, Vec2{std::numeric_limits<float>::lowest()}};
+  for (const Vec2& corner : {Vec2{-1, -1}, Vec2{1, -1}, Vec2{-1, 1}, Vec2{1, 1}}) {
+    const Vec3 point = camera->WorldToScreen(Vec3{world * Vec4{corner * half, 0, 1}});
+    if (point.z <= 0) return std::nullopt;
+    area.min = glm::min(area.min, Vec2{point});
+    area.max = glm::max(area.max, Vec2{point});
+  }
+  return area;
+}
 
 bool Overlap(const Rect& a, const Rect& b) {
   return a.min.x < b.max.x && b.min.x < a.max.x && a.min.y < b.max.y && b.min.y < a.max.y;
@@ -33,7 +54,9 @@ void Declutter::OnLateFrame() {
   claims_.clear();
   for (const auto& [widget, rank] : entries_) {
     if (!widget || !IsInSight(*widget)) continue;
-    const Claim claim{widget->ScreenRect(), rank};
+    const std::optional<Rect> area = AreaOnScreen(*widget);
+    if (!area) continue;
+    const Claim claim{*area, rank};
     const bool clear = std::ranges::none_of(
         claims_, [&claim](const Claim& other) { return other.rank < claim.rank && Overlap(other.area, claim.area); });
     if (rank != Rank::Fixed) FadeTowards(*widget, clear);

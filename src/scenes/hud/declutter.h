@@ -1,5 +1,6 @@
 #pragma once
 
+#include <optional>
 #include <vector>
 
 #include "platform/ui/widget.h"
@@ -10,10 +11,12 @@ namespace brawnik {
 // touches something that matters more.
 class Declutter : public Component {
  public:
-  // The most important first. What is Fixed never fades.
-  enum class Rank { Fixed, Giant, Height, Speech, Gift, Signpost };
+  // The most important first. What is Fixed never fades. A name over a head in the world gives way to every marker,
+  // since the player knows it and the markers move over it as the body grows.
+  enum class Rank { Fixed, Giant, Height, Speech, Gift, Signpost, Billboard };
 
-  // Takes over the widget's opacity. A widget whose parent has faded out is in nobody's way.
+  // Takes over the widget's opacity. A widget whose parent has faded out is in nobody's way. The widget may be on a
+  // canvas in the world, which then claims the part of the screen that it covers.
   void Add(ui::Widget& widget, Rank rank);
 
  private:
@@ -33,6 +36,9 @@ class Declutter : public Component {
 };
 
 bool Overlap(const Rect& a, const Rect& b);
+
+// Where the widget is on the screen; none while the world canvas that holds it is behind the camera.
+std::optional<Rect> AreaOnScreen(const ui::Widget& widget);
 
 // One frame's step of a quick fade.
 void FadeTowards(ui::Widget& widget, bool seen);

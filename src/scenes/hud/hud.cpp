@@ -1,5 +1,8 @@
 #include "scenes/hud/hud.h"
 
+#include "core/character/character.h"
+#include "core/character/character_controller.h"
+#include "core/game/game_manager.h"
 #include "core/shop/shop_open_close_button.h"
 #include "platform/animation/tween.h"
 #include "scenes/hud/declutter.h"
@@ -9,6 +12,7 @@
 #include "scenes/pages/settings_screen.h"
 #include "scenes/pages/shop_screen.h"
 #include "scenes/pages/upgrades_screen.h"
+#include "screens/creator/username.h"
 #include "screens/hub/ui_manager.h"
 
 namespace brawnik {
@@ -19,6 +23,30 @@ using namespace ui;
 using Rank = Declutter::Rank;
 
 constexpr Vec2 kHeightLineSize{346, 8.25f};
+
+// The player's name hangs over the head, and the height lines sweep across it as the body grows. The character is
+// made after the HUD, and made again when another is loaded.
+class DeclutterPlayerName : public Component {
+ public:
+  explicit DeclutterPlayerName(Declutter& declutter) : declutter_(declutter) {}
+
+ private:
+  void OnFrame() override {
+    const Handle<Text> name = PlayerName();
+    if (!name || name == registered_) return;
+    declutter_.Add(*name, Rank::Billboard);
+    registered_ = name;
+  }
+
+  static Handle<Text> PlayerName() {
+    if (!GameManager::instance || !GameManager::instance->playerCharacter) return {};
+    const Handle<CharacterController>& player = GameManager::instance->playerCharacter->characterController;
+    return player && player->UsernameHeader ? player->UsernameHeader->Text : Handle<Text>{};
+  }
+
+  Declutter& declutter_;
+  Handle<Text> registered_;
+};
 
 void BuildPurse(const Hud& hud) {
   Canvas& purse = MakeCanvas(hud.idle, "Purse", sort_order::kPurse);
@@ -132,6 +160,7 @@ Hud BuildHud(SceneObject& root) {
                 modeButtons,
                 paint,
                 root.AddChild("Declutter").Add<Declutter>()};
+  hud.declutter.Object().Add<DeclutterPlayerName>(hud.declutter);
   BuildPurse(hud);
   BuildHeightLines(hud);
   BuildFever(hud);
