@@ -133,6 +133,8 @@ Task<std::optional<std::string>> ChatSocketTransport::ReceiveMessagesAsync(Socke
       if (token.IsCancelled()) break;
       co_return ReadFailure(std::current_exception());
     }
+    // A loop that has been told to stop leaves what came meanwhile alone: the message buffer belongs to the loop
+    // of the next connection.
     if (token.IsCancelled()) break;
     if (chunk.kind == Kind::Close) co_return ReadCloseFrame(chunk);
     TakeChunk(chunk);
