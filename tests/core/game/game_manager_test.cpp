@@ -1,3 +1,4 @@
+#include <fmt/format.h>
 #include <gmock/gmock.h>
 
 #include <limits>
@@ -64,6 +65,39 @@ TEST(Selling, HugeAmountsSaturate) {
   EXPECT_THAT(Tolvane::RecentTransactions().Details("MuscleSell"),
               ElementsAre("level 0, Money 9223372036854775807, final 9223372036854775807"));
   EXPECT_TRUE(std::isfinite(game.Game().TotalCurrency()));
+}
+
+TEST(Selling, ThrowsACoinPerMuscleUpToTenPerMultipleAndAlwaysTellsTheListeners) {
+  const std::tuple<float, int, std::size_t> cases[] = {{0, 1, 0}, {1000, 1, 10}, {1000, 3, 30}};
+  for (const auto& [muscle, multiplier, coins] : cases) {
+    Playtest game{Calm().WithMuscle(muscle).WithMoney(7)};
+    int heard = 0;
+    game.Game().SellButtonAction.Connect([&] { ++heard; });
+    GameManager::OnPlayerSoldMuscle.Connect(game.Game(), [&] { ++heard; });
+    game.Game().SellMuscles(multiplier);
+    EXPECT_EQ(UIManager::instance->EffectsHolder->Children().size(), coins) << muscle << " x" << multiplier;
+    EXPECT_EQ(heard, 2);
+    EXPECT_THAT(Tolvane::RecentTransactions().Details("MuscleSell"),
+                ElementsAre(fmt::format("level 0, Money {}, final {}", muscle * multiplier, muscle * multiplier + 7)));
+  }
+}
+
+TEST(Selling, AndLosingFocusReportTheHeadHeightAndTheBestInFeet) {
+  const auto feet = [](float height) { return height * 20.0 / 25.4; };
+  Playtest game{Calm().WithMuscle(1e4f)};
+  game.Run(3);
+  const float tall = game.Player().HeadHeight(), best = game.Player().MaxScoreHeight();
+  game.Game().SellMuscles(1);
+  EXPECT_THAT(Tolvane::RecentEvents().Details("Muscle_Sell_Score_Control"),
+              ElementsAre(fmt::format("level 0, Current_Feet: {}, High_Score: {}", feet(tall), feet(best))));
+
+  game.Run(4);
+  const float small = game.Player().HeadHeight();
+  ASSERT_LT(small, tall);
+  game.GetRuntime().SetFocused(false);
+  game.Frames();
+  EXPECT_THAT(Tolvane::RecentEvents().Details("High_Score_Check"),
+              ElementsAre(fmt::format("level 0, Current_Feet: {}, High_Score: {}", feet(small), feet(best))));
 }
 
 TEST(Buying, CostsThePriceTimesTheRemoteMultiplier) {
