@@ -98,8 +98,8 @@ void BuildPaintMode(SceneObject& root, PaintManager& manager, GameManager& game,
   manager.PaintScene = scene;
   manager.PaintSpawnPoint = BuildStudio(scene);
   manager.nearPivotLift = 1.3f;
-  manager.farPivotLift = -1.85f;
-  manager.studioFieldOfView = 53;
+  manager.farPivotLift = -1.7f;
+  manager.studioFieldOfView = 58;
 
   Canvas& canvas = MakeCanvas(scene, "PaintCanvas", sort_order::kModes);
   manager.CameraRotateSlider = BuildCameraSlider(canvas, "Turn", kBottomLeft, "turn");
