@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "platform/storage/store.h"
+#include "screens/paint/skin.h"
 #include "services/sdk/tolvane.h"
 #include "support/playtest/playtest.h"
 
@@ -25,8 +26,11 @@ TEST(CreatorScreen, StoresWhatWasChosenAndDoesNotAskAgain) {
     for (const std::string& button : test.pressed) game.Press(button);
     EXPECT_TRUE(game.IsDisplayed(test.pressed.back() + "/Chosen"));
 
+    const CharacterController& player = game.Player();
+    EXPECT_EQ(player.SellectedSkin->Guid, player.SellectedGender->DefaultSkinId);
     game.Press("CharacterCreator/Accept");
     EXPECT_EQ(Store::GetText("PlayerInfo"), test.stored);
+    EXPECT_FALSE(Store::Has("SkinId")) << "the default skin is not stored";
     EXPECT_EQ(Tolvane::RecentEvents().Count(test.event), 1);
     EXPECT_TRUE(game.IsDisplayed("Sell"));
     game.Restart();
