@@ -67,7 +67,7 @@ void ProcessPicture(const HttpResponse& answer, const Callback<TextureRef>& onSu
 }  // namespace
 
 SignedTransport::SignedTransport()
-    : gameID_(TolvaneCore::Instance->gameID), gameSecret_(TolvaneCore::Instance->gameSecret) {}
+    : _gameID(TolvaneCore::Instance->gameID), _gameSecret(TolvaneCore::Instance->gameSecret) {}
 
 HttpRequest SignedTransport::BuildRequest(std::string url, std::optional<std::string> body, bool isPut) const {
   HttpRequest request{.method = body ? HttpMethod::Post : HttpMethod::Get, .url = std::move(url)};
@@ -76,8 +76,8 @@ HttpRequest SignedTransport::BuildRequest(std::string url, std::optional<std::st
   // The servers expect "gzip" in the header and plain JSON in the body.
   request.headers = {{"Content-Type", "application/json"},
                      {"Content-Encoding", "gzip"},
-                     {"Authorization", Utils::SignString(request.body, gameSecret_)},
-                     {"GameID", gameID_}};
+                     {"Authorization", Utils::SignString(request.body, _gameSecret)},
+                     {"GameID", _gameID}};
   return request;
 }
 

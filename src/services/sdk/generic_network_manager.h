@@ -38,8 +38,8 @@ class SignedTransport {
                       ErrorCallback onError);
 
  private:
-  const std::string gameID_;
-  const std::string gameSecret_;
+  const std::string _gameID;
+  const std::string _gameSecret;
 };
 
 // On both roads, a body that is not a T and an exception in `onResponse` are reported to `onError`.

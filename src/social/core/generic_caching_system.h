@@ -21,53 +21,53 @@ class GenericCachingSystem : public std::enable_shared_from_this<GenericCachingS
   using Fetch = std::function<void(Response deliver, ErrorCallback report)>;
 
   GenericCachingSystem(Fetch dataRequestAction, int cachingIntervalSeconds, std::shared_ptr<T> initValues = nullptr)
-      : dataRequestAction_(std::move(dataRequestAction)),
-        cachingIntervalSeconds_(cachingIntervalSeconds),
-        cachedData_(std::move(initValues)),
-        lastCachingDateTime_(Clock::Now()) {}
+      : dataRequestAction(std::move(dataRequestAction)),
+        cachingIntervalSeconds(cachingIntervalSeconds),
+        cachedData(std::move(initValues)),
+        lastCachingDateTime(Clock::Now()) {}
 
   // A fresh value is handed over within the call. Only the caller who started a fetch hears of its failure; every
   // caller, that one included, is then served by the next fetch that succeeds.
   void GetData(Response response, ErrorCallback onError = {}) {
-    if (IsFresh()) return response(std::shared_ptr<T>{cachedData_});
-    waitingResponses_.push_back(std::move(response));
-    if (std::exchange(requestInProgress_, true)) return;
+    if (IsFresh()) return response(std::shared_ptr<T>{cachedData});
+    waitingResponses.push_back(std::move(response));
+    if (std::exchange(requestInProgress, true)) return;
 
     const auto self = this->shared_from_this();
     const Response deliver = [self](const std::shared_ptr<T>& value) { self->Deliver(value); };
     const ErrorCallback report = [self, onError](const std::string& error) {
-      self->requestInProgress_ = false;
+      self->requestInProgress = false;
       CallIfSet(onError, error);
     };
-    CallIfSet(dataRequestAction_, deliver, report);
+    CallIfSet(dataRequestAction, deliver, report);
   }
 
   // Forgets the value, and drops the waiting callers without a call.
   void ClearCache() {
-    cachedData_.reset();
-    requestInProgress_ = false;
-    lastCachingDateTime_ = {};
-    waitingResponses_.clear();
+    cachedData.reset();
+    requestInProgress = false;
+    lastCachingDateTime = {};
+    waitingResponses.clear();
   }
 
  private:
   bool IsFresh() const {
-    return cachedData_ && Clock::Now().SecondsSince(lastCachingDateTime_) <= cachingIntervalSeconds_;
+    return cachedData && Clock::Now().SecondsSince(lastCachingDateTime) <= cachingIntervalSeconds;
   }
 
   void Deliver(const std::shared_ptr<T>& value) {
-    lastCachingDateTime_ = Clock::Now();
-    cachedData_ = value;
-    requestInProgress_ = false;
-    for (const Response& waiter : std::exchange(waitingResponses_, {})) Guarded([&] { CallIfSet(waiter, value); });
+    lastCachingDateTime = Clock::Now();
+    cachedData = value;
+    requestInProgress = false;
+    for (const Response& waiter : std::exchange(waitingResponses, {})) Guarded([&] { CallIfSet(waiter, value); });
   }
 
-  const Fetch dataRequestAction_;
-  const int cachingIntervalSeconds_;
-  std::shared_ptr<T> cachedData_;
-  DateTime lastCachingDateTime_;
-  std::vector<Response> waitingResponses_;
-  bool requestInProgress_ = false;
+  const Fetch dataRequestAction;
+  const int cachingIntervalSeconds;
+  std::shared_ptr<T> cachedData;
+  DateTime lastCachingDateTime;
+  std::vector<Response> waitingResponses;
+  bool requestInProgress = false;
 };
 
 }  // namespace brawnik::social

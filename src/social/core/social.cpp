@@ -9,13 +9,13 @@ namespace brawnik::social {
 
 Social& Social::Instance() { return Service<Social>(); }
 
-Social::Social() : socialInternal_(std::make_unique<SocialInternal>()) {}
+Social::Social() : _socialInternal(std::make_unique<SocialInternal>()) {}
 
 Social::~Social() = default;
 
 // Both callbacks are called as copies, because a host may replace one from inside it.
 void Social::Init(const social::SocialConfig& socialConfig) {
-  socialInternal_->Init(
+  _socialInternal->Init(
       socialConfig, [this] { HandleStarted(); },
       [this](const std::string& error) { CallIfSet(ErrorCallback{OnInitializeFailedCallback}, error); });
 }
@@ -25,18 +25,18 @@ void Social::HandleStarted() {
   CallIfSet(Callback<>{OnInitializeCallback});
 }
 
-const SocialConfig& Social::SocialConfig() const { return socialInternal_->SocialConfig(); }
+const SocialConfig& Social::SocialConfig() const { return _socialInternal->SocialConfig(); }
 
-Player Social::GetPlayer() { return socialInternal_->GetPlayer(); }
+Player Social::GetPlayer() { return _socialInternal->GetPlayer(); }
 
 void Social::GetPlayer(const std::string& socialId, Callback<Player> response, ErrorCallback onFailed,
                        ErrorCallback onError) {
-  socialInternal_->GetPlayer(socialId, response, onFailed, onError);
+  _socialInternal->GetPlayer(socialId, response, onFailed, onError);
 }
 
 void Social::UpdatePlayer(const Player& newPlayer, Callback<> onSuccess, ErrorCallback onFailed,
                           ErrorCallback onError) {
-  socialInternal_->UpdatePlayer(newPlayer, onSuccess, onFailed, onError);
+  _socialInternal->UpdatePlayer(newPlayer, onSuccess, onFailed, onError);
 }
 
 }  // namespace brawnik::social

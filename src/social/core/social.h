@@ -38,7 +38,7 @@ class Social {
  private:
   void HandleStarted();
 
-  std::unique_ptr<SocialInternal> socialInternal_;
+  std::unique_ptr<SocialInternal> _socialInternal;
 };
 
 }  // namespace brawnik::social

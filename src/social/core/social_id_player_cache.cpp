@@ -23,14 +23,14 @@ void SocialIdPlayerCache::GetPlayer(const std::string& socialId, Callback<Player
 }
 
 bool SocialIdPlayerCache::IsPlayerCached(const std::string& socialId, Player& player) const {
-  const auto cached = cachedPlayers_.find(socialId);
-  if (cached == cachedPlayers_.end()) return false;
+  const auto cached = _cachedPlayers.find(socialId);
+  if (cached == _cachedPlayers.end()) return false;
   player = cached->second;
   return true;
 }
 
 void SocialIdPlayerCache::CachePlayer(const std::string& socialId, const Player& player) {
-  cachedPlayers_[socialId] = player;
+  _cachedPlayers[socialId] = player;
 }
 
 Routine SocialIdPlayerCache::GetPlayerWithSocialID(const std::string& socialId, ResponseCallback<Player> onResponse,

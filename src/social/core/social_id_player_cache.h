@@ -21,7 +21,7 @@ class SocialIdPlayerCache : public GenericResponseOps, public Tracked {
                                 AnswerCallback onFailedResponse, ErrorCallback onError) const;
 
  private:
-  std::map<std::string, Player> cachedPlayers_;
+  std::map<std::string, Player> _cachedPlayers;
 };
 
 }  // namespace brawnik::social

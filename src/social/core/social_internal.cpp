@@ -17,7 +17,7 @@ void FailStart(const ErrorCallback& onError, const std::string& error) {
 
 void SocialInternal::Init(const social::SocialConfig& socialConfig, Callback<> onSuccess, ErrorCallback onError) {
   socialConfig_ = socialConfig;
-  if (isInitialized_) return FailStart(onError, "Multiple init requested");
+  if (_isInitialized) return FailStart(onError, "Multiple init requested");
 
   InitPlayer(onSuccess, [=, this](const std::string& error) {
     if (Player().socialId.empty()) return FailStart(onError, error);
@@ -30,7 +30,7 @@ void SocialInternal::Init(const social::SocialConfig& socialConfig, Callback<> o
 void SocialInternal::InitPlayer(Callback<> onResponse, ErrorCallback onError) {
   const auto fail = [=, this](const std::string& error) {
     TolvaneLog::LogError(kLogTag, error);
-    isInitialized_ = false;
+    _isInitialized = false;
     Guarded([&] { CallIfSet(onError, error); });
   };
   const std::uint64_t request = profileAnswer_.Send();
@@ -38,24 +38,28 @@ void SocialInternal::InitPlayer(Callback<> onResponse, ErrorCallback onError) {
     if (!SocialOps::HoldsPlayer(response.data)) return fail(kNoResponse);
     if (profileAnswer_.Take(request)) SetPlayer(*response.data);
     Guarded([&] { CallIfSet(onResponse); });
-    isInitialized_ = true;
+    _isInitialized = true;
   };
-  Start(socialOps_.GetPlayer(WhileAlive(*this, keep), WhileAlive(*this, fail)));
+  Start(_socialOps.GetPlayer(WhileAlive(*this, keep), WhileAlive(*this, fail)));
 }
 
 const Player& SocialInternal::Player() {
-  if (!player_) player_ = Load<social::Player>(PlayerDataStoreKey).value_or(social::Player{});
-  return *player_;
+  if (!_isPlayerLoaded) {
+    _isPlayerLoaded = true;
+    _player = Load<social::Player>(PlayerDataStoreKey).value_or(social::Player{});
+  }
+  return _player;
 }
 
 void SocialInternal::SetPlayer(const social::Player& player) {
-  player_ = player;
+  _player = player;
   Save(PlayerDataStoreKey, player);
+  _isPlayerLoaded = true;
 }
 
 void SocialInternal::GetPlayer(const std::string& socialId, Callback<social::Player> response, ErrorCallback onFailed,
                                ErrorCallback onError) {
-  socialIdPlayerCache_.GetPlayer(socialId, response, onFailed, onError);
+  _socialIdPlayerCache.GetPlayer(socialId, response, onFailed, onError);
 }
 
 void SocialInternal::UpdatePlayer(const social::Player& newPlayer, Callback<> onSuccess, ErrorCallback onFailed,
@@ -65,7 +69,7 @@ void SocialInternal::UpdatePlayer(const social::Player& newPlayer, Callback<> on
     if (SocialOps::HoldsPlayer(saved) && profileAnswer_.Take(request)) SetPlayer(*saved);
     CallIfSet(onSuccess);
   };
-  Start(socialOps_.UpdatePlayer(newPlayer, Unwrapping<social::Player>(WhileAlive(*this, keep), onError),
+  Start(_socialOps.UpdatePlayer(newPlayer, Unwrapping<social::Player>(WhileAlive(*this, keep), onError),
                                 ReportingMessage(onFailed), onError));
 }
 

@@ -20,7 +20,7 @@ class SocialInternal : public SocialDataStore, public Tracked {
   // count as initialised, so a later Init fetches again.
   void Init(const social::SocialConfig& socialConfig, Callback<> onSuccess, ErrorCallback onError);
   void InitPlayer(Callback<> onResponse, ErrorCallback onError);
-  bool IsInitialized() const { return isInitialized_; }
+  bool IsInitialized() const { return _isInitialized; }
   const social::SocialConfig& SocialConfig() const { return socialConfig_; }
 
   // Loaded on first use; empty when none is stored.
@@ -36,10 +36,11 @@ class SocialInternal : public SocialDataStore, public Tracked {
 
  private:
   social::SocialConfig socialConfig_;
-  SocialOps socialOps_;
-  SocialIdPlayerCache socialIdPlayerCache_;
-  bool isInitialized_ = false;
-  std::optional<social::Player> player_;
+  SocialOps _socialOps;
+  SocialIdPlayerCache _socialIdPlayerCache;
+  bool _isInitialized = false;
+  bool _isPlayerLoaded = false;
+  social::Player _player;
   // Of the fetches and the updates, so that a late answer does not set the profile back.
   LatestAnswer profileAnswer_;
 };

@@ -39,7 +39,7 @@ void Tournament::Join(Callback<TournamentBoard> onResponse, ErrorCallback onErro
     OnTournamentJoined()();
     CallIfSet(onResponse, answer.boardPlayers);
   };
-  tournamentRepository_.JoinTournament(TournamentId(), TournamentData.scheduleID, segmentId, joined, onError);
+  _tournamentRepository.JoinTournament(TournamentId(), TournamentData.scheduleID, segmentId, joined, onError);
 }
 
 void Tournament::AddScore(int score, Callback<> onResponse, ErrorCallback onError) {
@@ -49,28 +49,28 @@ void Tournament::AddScore(int score, Callback<> onResponse, ErrorCallback onErro
     return TournamentDataStore::Instance().DeleteOfflineScores(run.tournamentId, run.scheduleId);
   }
 
-  const auto added = [repository = tournamentRepository_, run, onResponse](int addedScore, bool isQueued) {
+  const auto added = [repository = _tournamentRepository, run, onResponse](int addedScore, bool isQueued) {
     repository.GetBoard(run.tournamentId, run.scheduleId, [=](const TournamentBoardResponse& board) {
       // A live board already counts a score that the backend has taken, and has just been stored as it is.
       if (isQueued || board.isStoredCopy) AddToStoredBoard(run, board, addedScore);
       CallIfSet(onResponse);
     });
   };
-  tournamentRepository_.AddScore(run.tournamentId, run.scheduleId, score, added, onError);
+  _tournamentRepository.AddScore(run.tournamentId, run.scheduleId, score, added, onError);
 }
 
 void Tournament::AddMatch(std::vector<ScoreUpdate> scoreUpdates, Callback<> onResponse, ErrorCallback onError) {
   if (!HasJoined || !IsRunning()) return CallIfSet(onError, "Cannot add match to this tournament.");
-  tournamentRepository_.AddMatch(TournamentId(), TournamentData.scheduleID, std::move(scoreUpdates), onResponse,
+  _tournamentRepository.AddMatch(TournamentId(), TournamentData.scheduleID, std::move(scoreUpdates), onResponse,
                                  onError);
 }
 
 void Tournament::ListMatches(Callback<TournamentMatches> onResponse, ErrorCallback onError) const {
-  tournamentRepository_.ListMatches(TournamentId(), TournamentData.scheduleID, onResponse, onError);
+  _tournamentRepository.ListMatches(TournamentId(), TournamentData.scheduleID, onResponse, onError);
 }
 
 void Tournament::GetBoard(Callback<TournamentBoard> onResponse) const {
-  tournamentRepository_.GetBoard(TournamentId(), TournamentData.scheduleID,
+  _tournamentRepository.GetBoard(TournamentId(), TournamentData.scheduleID,
                                  [=](const auto& board) { CallIfSet(onResponse, board.boardPlayers); });
 }
 

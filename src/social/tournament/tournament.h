@@ -40,7 +40,7 @@ class Tournament : public Tracked {
   bool HasJoined = false;
 
  private:
-  TournamentRepository tournamentRepository_;
+  TournamentRepository _tournamentRepository;
 };
 
 using TournamentList = std::vector<std::shared_ptr<Tournament>>;

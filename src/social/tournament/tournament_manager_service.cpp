@@ -20,7 +20,7 @@ float RemoteInterval(std::string_view key, float fallback) {
 }  // namespace
 
 TournamentManagerService::TournamentManagerService()
-    : config_{.CheckInterval = RemoteInterval("tournament_update_interval", 30),
+    : _config{.CheckInterval = RemoteInterval("tournament_update_interval", 30),
               .EndingSoonInterval = RemoteInterval("tournament_ending_soon_update_interval", 5)} {
   TournamentResult::OnTournamentClaimed().Connect(*this, [this](int, int) { HandleTournamentClaimed(); });
   Tournament::OnTournamentJoined().Connect(*this, [this] { HandleTournamentJoined(); });
@@ -28,24 +28,24 @@ TournamentManagerService::TournamentManagerService()
 
 void TournamentManagerService::Init(Callback<> onInitialized) {
   // A change that a later Init finds is announced like a poll's, since no poll would find it again.
-  FetchTournamentData(!state_.IsInitialized, [=, this] {
-    state_.IsInitialized = true;
+  FetchTournamentData(!_tournamentManagerState.IsInitialized, [=, this] {
+    _tournamentManagerState.IsInitialized = true;
     Guarded([&] { CallIfSet(onInitialized); });
     if (!poll_) poll_ = TolvaneCore::Instance->Start(UpdateTournamentsRoutine());
   });
 }
 
 std::int64_t TournamentManagerService::GetServerTime() const {
-  const double elapsed = std::trunc(static_cast<float>(Clock::RealTime() - lastServerTimeUpdateTime_));
-  return Saturate<std::int64_t>(state_.ServerTime + elapsed);
+  const double elapsed = std::trunc(static_cast<float>(Clock::RealTime() - _lastServerTimeUpdateTime));
+  return Saturate<std::int64_t>(_tournamentManagerState.ServerTime + elapsed);
 }
 
 void TournamentManagerService::IsOnline(Callback<bool> onResult) const {
-  tournamentOps_.TournamentHealthCheck([=] { CallIfSet(onResult, true); }, [=] { CallIfSet(onResult, false); });
+  _tournamentOps.TournamentHealthCheck([=] { CallIfSet(onResult, true); }, [=] { CallIfSet(onResult, false); });
 }
 
 Routine TournamentManagerService::UpdateTournamentsRoutine() {
-  while (state_.IsInitialized) {
+  while (_tournamentManagerState.IsInitialized) {
     FetchTournamentData(false, nullptr);
     co_await RealSeconds(GetUpdateInterval());
   }
@@ -53,10 +53,11 @@ Routine TournamentManagerService::UpdateTournamentsRoutine() {
 
 float TournamentManagerService::GetUpdateInterval() const {
   const auto isEndingSoon = [&](const auto& tournament) {
-    const double left = static_cast<double>(tournament->EndTime()) - state_.ServerTime;
-    return left >= 1 && left <= config_.CheckInterval;
+    const double left = static_cast<double>(tournament->EndTime()) - _tournamentManagerState.ServerTime;
+    return left >= 1 && left <= _config.CheckInterval;
   };
-  return std::ranges::any_of(*state_.Tournaments, isEndingSoon) ? config_.EndingSoonInterval : config_.CheckInterval;
+  return std::ranges::any_of(*_tournamentManagerState.Tournaments, isEndingSoon) ? _config.EndingSoonInterval
+                                                                                 : _config.CheckInterval;
 }
 
 void TournamentManagerService::FetchTournamentData(bool isInitialFetch, Callback<> onComplete) {
@@ -65,10 +66,10 @@ void TournamentManagerService::FetchTournamentData(bool isInitialFetch, Callback
     CallIfSet(onComplete);
   };
   const std::uint64_t request = tournamentsAnswer_.Send();
-  tournamentRepository_.GetTournaments([=, this](const TournamentsResponse& all) {
+  _tournamentRepository.GetTournaments([=, this](const TournamentsResponse& all) {
     KeepNewestStored(newestTournaments_, all, request, &TournamentDataStore::SetTournaments);
     if (!tournamentsAnswer_.Take(request)) return CallIfSet(onComplete);
-    if (state_.CheckTournamentStates(all.tournaments)) {
+    if (_tournamentManagerState.CheckTournamentStates(all.tournaments)) {
       FetchPlayersRuns(all, request, announce);
     } else {
       if (appliedTournaments_.Take(request)) SetServerTime(all.serverTime);
@@ -90,10 +91,10 @@ void TournamentManagerService::KeepNewestStored(NewestSent<Answer>& newest, cons
 void TournamentManagerService::FetchPlayersRuns(const TournamentsResponse& all, std::uint64_t listRequest,
                                                 Callback<> onApplied) {
   const std::uint64_t joinedRequest = joinedRunsAnswer_.Send();
-  tournamentRepository_.GetMyTournaments([=, this](const MyTournamentsResponse& mine) {
+  _tournamentRepository.GetMyTournaments([=, this](const MyTournamentsResponse& mine) {
     KeepNewestStored(newestJoinedRuns_, mine, joinedRequest, &TournamentDataStore::SetMyTournamentsResponse);
     const std::uint64_t resultsRequest = resultsAnswer_.Send();
-    tournamentRepository_.GetMyTournamentResults([=, this](const MyTournamentResultsResponse& finished) {
+    _tournamentRepository.GetMyTournamentResults([=, this](const MyTournamentResultsResponse& finished) {
       KeepNewestStored(newestResults_, finished, resultsRequest, &TournamentDataStore::SetMyTournamentResults);
       if (appliedTournaments_.Take(listRequest)) UpdateTournamentState(all);
       ApplyJoinedRuns(mine, joinedRequest, SIZE_MAX);
@@ -107,26 +108,26 @@ void TournamentManagerService::FetchPlayersRuns(const TournamentsResponse& all, 
 void TournamentManagerService::ApplyJoinedRuns(const MyTournamentsResponse& mine, std::uint64_t request,
                                                std::size_t boards) {
   if (!joinedRunsAnswer_.Take(request) || mine.myTournamentIds.empty()) return;
-  state_.ProcessJoinedTournaments(mine.myTournamentIds);
+  _tournamentManagerState.ProcessJoinedTournaments(mine.myTournamentIds);
   FetchBoardsForJoinedTournaments(boards);
 }
 
 void TournamentManagerService::ApplyResults(const MyTournamentResultsResponse& finished, std::uint64_t request) {
-  if (resultsAnswer_.Take(request)) state_.UpdateResults(finished.myTournamentResults);
+  if (resultsAnswer_.Take(request)) _tournamentManagerState.UpdateResults(finished.myTournamentResults);
 }
 
 void TournamentManagerService::UpdateTournamentState(const TournamentsResponse& all) {
-  state_.UpdateTournaments(all.tournaments);
+  _tournamentManagerState.UpdateTournaments(all.tournaments);
   SetServerTime(all.serverTime);
 }
 
 void TournamentManagerService::SetServerTime(std::int64_t serverTime) {
-  state_.ServerTime = serverTime;
-  lastServerTimeUpdateTime_ = Clock::RealTime();
+  _tournamentManagerState.ServerTime = serverTime;
+  _lastServerTimeUpdateTime = Clock::RealTime();
 }
 
 void TournamentManagerService::FetchBoardsForJoinedTournaments(std::size_t most) const {
-  for (const auto& tournament : *state_.Tournaments) {
+  for (const auto& tournament : *_tournamentManagerState.Tournaments) {
     if (!tournament->HasJoined) continue;
     tournament->GetBoard(nullptr);
     if (--most == 0) return;
@@ -144,7 +145,7 @@ void TournamentManagerService::SyncOfflineScores() const {
       return data.Run() == run && data.tournamentState == TournamentState::Running;
     };
     if (std::ranges::any_of(stored->tournaments, isRunning)) {
-      tournamentRepository_.SyncOfflineScores(run.tournamentId, run.scheduleId);
+      _tournamentRepository.SyncOfflineScores(run.tournamentId, run.scheduleId);
     } else {
       store.DeleteOfflineScores(run.tournamentId, run.scheduleId);
     }
@@ -153,7 +154,7 @@ void TournamentManagerService::SyncOfflineScores() const {
 
 void TournamentManagerService::HandleTournamentJoined() {
   const std::uint64_t request = joinedRunsAnswer_.Send();
-  tournamentRepository_.GetMyTournaments([=, this](const MyTournamentsResponse& mine) {
+  _tournamentRepository.GetMyTournaments([=, this](const MyTournamentsResponse& mine) {
     KeepNewestStored(newestJoinedRuns_, mine, request, &TournamentDataStore::SetMyTournamentsResponse);
     ApplyJoinedRuns(mine, request, 1);
     OnTournamentsUpdated.RaiseGuarded();
@@ -162,7 +163,7 @@ void TournamentManagerService::HandleTournamentJoined() {
 
 void TournamentManagerService::HandleTournamentClaimed() {
   const std::uint64_t request = resultsAnswer_.Send();
-  tournamentRepository_.GetMyTournamentResults([=, this](const MyTournamentResultsResponse& finished) {
+  _tournamentRepository.GetMyTournamentResults([=, this](const MyTournamentResultsResponse& finished) {
     KeepNewestStored(newestResults_, finished, request, &TournamentDataStore::SetMyTournamentResults);
     ApplyResults(finished, request);
     OnTournamentsUpdated.RaiseGuarded();

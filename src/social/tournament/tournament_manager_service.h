@@ -17,7 +17,7 @@ class TournamentManagerService : public Tracked {
   TournamentManagerService();
 
   void Init(Callback<> onInitialized);
-  const TournamentManagerState& State() const { return state_; }
+  const TournamentManagerState& State() const { return _tournamentManagerState; }
   std::int64_t GetServerTime() const;
   void IsOnline(Callback<bool> onResult) const;
 
@@ -57,11 +57,11 @@ class TournamentManagerService : public Tracked {
   void HandleTournamentJoined();
   void HandleTournamentClaimed();
 
-  TournamentRepository tournamentRepository_;
-  TournamentOps tournamentOps_;
-  TournamentManagerState state_;
-  const UpdateConfig config_;
-  double lastServerTimeUpdateTime_ = 0;
+  TournamentRepository _tournamentRepository;
+  TournamentOps _tournamentOps;
+  TournamentManagerState _tournamentManagerState;
+  const UpdateConfig _config;
+  double _lastServerTimeUpdateTime = 0;
   // Lists of tournaments are judged twice: when they come, and when the answers of their chain are applied.
   LatestAnswer tournamentsAnswer_;
   LatestAnswer appliedTournaments_;

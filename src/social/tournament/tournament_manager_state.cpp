@@ -29,9 +29,14 @@ bool TournamentManagerState::CheckTournamentStates(std::span<const TournamentDat
   const auto isDropped = [&](const auto& tournament) { return !IsListed(*tournament, listed); };
   const auto isNewOrChanged = [&](const TournamentData& data) {
     const auto current = FindTournament(data.tournamentID);
-    return !current || current->TournamentData != data;
+    return !current || !AreTournamentDatasEqual(current->TournamentData, data);
   };
   return std::ranges::any_of(*Tournaments, isDropped) || std::ranges::any_of(listed, isNewOrChanged);
+}
+
+bool TournamentManagerState::AreTournamentDatasEqual(const TournamentData& a, const TournamentData& b) {
+  return a.tournamentID == b.tournamentID && a.scheduleID == b.scheduleID && a.startDateUnix == b.startDateUnix &&
+         a.endDateUnix == b.endDateUnix && a.tournamentState == b.tournamentState;
 }
 
 void TournamentManagerState::UpdateTournaments(std::span<const TournamentData> listed) {

@@ -18,6 +18,8 @@ struct TournamentManagerState {
 
   // True when `listed` adds, drops or changes a tournament.
   bool CheckTournamentStates(std::span<const TournamentData> listed) const;
+  // Of the run, its dates and its state: what a host can see change.
+  static bool AreTournamentDatasEqual(const TournamentData& a, const TournamentData& b);
   // A tournament that is no longer listed is marked as completed; one in a new run is no longer joined.
   void UpdateTournaments(std::span<const TournamentData> listed);
   void ProcessJoinedTournaments(std::span<const TournamentAndScheduleId> entries);

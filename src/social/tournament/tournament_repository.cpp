@@ -58,20 +58,20 @@ void TournamentRepository::GetTournaments(Callback<TournamentsResponse> onRespon
     return std::optional{stored};
   };
   ReadOfflineFirst(
-      onResponse, [&](auto... handlers) { return tournamentOps_.GetTournaments(handlers...); },
+      onResponse, [&](auto... handlers) { return _tournamentOps.GetTournaments(handlers...); },
       [](const auto& answer) { Stored().SetTournaments(answer); }, recall);
 }
 
 void TournamentRepository::GetMyTournaments(Callback<MyTournamentsResponse> onResponse) const {
   ReadOfflineFirst(
-      onResponse, [&](auto... handlers) { return tournamentOps_.GetMyTournaments(handlers...); },
+      onResponse, [&](auto... handlers) { return _tournamentOps.GetMyTournaments(handlers...); },
       [](const auto& answer) { Stored().SetMyTournamentsResponse(answer); },
       [] { return Stored().GetMyTournamentsResponse(); });
 }
 
 void TournamentRepository::GetMyTournamentResults(Callback<MyTournamentResultsResponse> onResponse) const {
   ReadOfflineFirst(
-      onResponse, [&](auto... handlers) { return tournamentOps_.GetMyTournamentResults(handlers...); },
+      onResponse, [&](auto... handlers) { return _tournamentOps.GetMyTournamentResults(handlers...); },
       [](const auto& answer) { Stored().SetMyTournamentResults(answer); },
       [] { return Stored().GetMyTournamentResults(); });
 }
@@ -79,7 +79,7 @@ void TournamentRepository::GetMyTournamentResults(Callback<MyTournamentResultsRe
 void TournamentRepository::GetBoard(int tournamentId, int scheduleId,
                                     Callback<TournamentBoardResponse> onResponse) const {
   ReadOfflineFirst(
-      onResponse, [&](auto... handlers) { return tournamentOps_.GetBoard(tournamentId, scheduleId, handlers...); },
+      onResponse, [&](auto... handlers) { return _tournamentOps.GetBoard(tournamentId, scheduleId, handlers...); },
       [=](const auto& answer) { Stored().SetTournamentBoardResponse(tournamentId, scheduleId, answer); },
       [=] { return Stored().GetTournamentBoardResponse(tournamentId, scheduleId); });
 }
@@ -87,23 +87,23 @@ void TournamentRepository::GetBoard(int tournamentId, int scheduleId,
 void TournamentRepository::JoinTournament(int tournamentId, int scheduleId, int segmentId,
                                           Callback<TournamentJoinResponse> onResponse, ErrorCallback onError) const {
   TournamentOps::Start(
-      tournamentOps_.JoinTournament(tournamentId, scheduleId, segmentId, BodyOrEmpty(onResponse), onError));
+      _tournamentOps.JoinTournament(tournamentId, scheduleId, segmentId, BodyOrEmpty(onResponse), onError));
 }
 
 void TournamentRepository::ClaimTournament(int tournamentId, int scheduleId, Callback<> onResponse,
                                            ErrorCallback onError) const {
-  TournamentOps::Start(tournamentOps_.ClaimTournament(tournamentId, scheduleId, IgnoringResult(onResponse), onError));
+  TournamentOps::Start(_tournamentOps.ClaimTournament(tournamentId, scheduleId, IgnoringResult(onResponse), onError));
 }
 
 void TournamentRepository::AddMatch(int tournamentId, int scheduleId, std::vector<ScoreUpdate> updates,
                                     Callback<> onSuccess, ErrorCallback onError) const {
   TournamentOps::Start(
-      tournamentOps_.AddMatch(tournamentId, scheduleId, std::move(updates), IgnoringResult(onSuccess), onError));
+      _tournamentOps.AddMatch(tournamentId, scheduleId, std::move(updates), IgnoringResult(onSuccess), onError));
 }
 
 void TournamentRepository::ListMatches(int tournamentId, int scheduleId, Callback<TournamentMatches> onResponse,
                                        ErrorCallback onError) const {
-  TournamentOps::Start(tournamentOps_.ListMatches(tournamentId, scheduleId, BodyOrEmpty(onResponse), onError));
+  TournamentOps::Start(_tournamentOps.ListMatches(tournamentId, scheduleId, BodyOrEmpty(onResponse), onError));
 }
 
 void TournamentRepository::AddScore(int tournamentId, int scheduleId, int score, Callback<int, bool> onSuccess,
@@ -123,7 +123,7 @@ void TournamentRepository::AddScore(int tournamentId, int scheduleId, int score,
   };
   const int timeout = RemoteConfig::GetInt("tournament_add_score_timeout", 5);
   TournamentOps::Start(
-      tournamentOps_.AddScore(score, tournamentId, scheduleId, timeout, answered, IgnoringResult(queue), refused));
+      _tournamentOps.AddScore(score, tournamentId, scheduleId, timeout, answered, IgnoringResult(queue), refused));
 }
 
 void TournamentRepository::SyncOfflineScores(int tournamentId, int scheduleId) const {
@@ -144,7 +144,7 @@ void TournamentRepository::SyncOfflineScores(int tournamentId, int scheduleId) c
   };
   const int timeout = RemoteConfig::GetInt("tournament_add_scores_timeout", 5);
   TournamentOps::Start(
-      tournamentOps_.AddScores(tournamentId, scheduleId, std::move(scores), timeout, accepted, failed, refused));
+      _tournamentOps.AddScores(tournamentId, scheduleId, std::move(scores), timeout, accepted, failed, refused));
 }
 
 }  // namespace brawnik::social

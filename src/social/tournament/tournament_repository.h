@@ -33,7 +33,7 @@ class TournamentRepository {
   void SyncOfflineScores(int tournamentId, int scheduleId) const;
 
  private:
-  TournamentOps tournamentOps_;
+  TournamentOps _tournamentOps;
 };
 
 }  // namespace brawnik::social

@@ -8,7 +8,7 @@ namespace brawnik::social {
 Signal<int, int>& TournamentResult::OnTournamentClaimed() { return Service<TournamentEvents>().claimed; }
 
 void TournamentResult::GetBoard(Callback<TournamentBoard> onResponse) const {
-  tournamentRepository_.GetBoard(TournamentId(), TournamentData.scheduleID,
+  _tournamentRepository.GetBoard(TournamentId(), TournamentData.scheduleID,
                                  [=](const auto& board) { CallIfSet(onResponse, board.boardPlayers); });
 }
 
@@ -21,7 +21,7 @@ void TournamentResult::Claim(Callback<> onResponse, ErrorCallback onError) const
     CallIfSet(onResponse);
     OnTournamentClaimed()(run.tournamentId, run.scheduleId);
   };
-  tournamentRepository_.ClaimTournament(run.tournamentId, run.scheduleId, claimed, onError);
+  _tournamentRepository.ClaimTournament(run.tournamentId, run.scheduleId, claimed, onError);
 }
 
 }  // namespace brawnik::social

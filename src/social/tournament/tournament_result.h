@@ -22,7 +22,7 @@ class TournamentResult {
   social::TournamentData TournamentData;
 
  private:
-  TournamentRepository tournamentRepository_;
+  TournamentRepository _tournamentRepository;
 };
 
 }  // namespace brawnik::social

@@ -7,14 +7,14 @@ namespace brawnik::social {
 
 HonorWall& HonorWall::Instance() { return Service<HonorWall>(); }
 
-HonorWall::HonorWall() : honorWallInternal_(HonorWallInternal::GetInstance()) {}
+HonorWall::HonorWall() : _honorWallInternal(HonorWallInternal::GetInstance()) {}
 
 void HonorWall::GetHonors(Callback<std::optional<HonorWallResponse>> onSuccess, ErrorCallback onError) const {
-  honorWallInternal_.GetHonors(onSuccess, onError, onError);
+  _honorWallInternal.GetHonors(onSuccess, onError, onError);
 }
 
 void HonorWall::GrantHonor(int honorId, Callback<> onSuccess, ErrorCallback onError) const {
-  honorWallInternal_.GrantHonor(honorId, onSuccess, onError, onError);
+  _honorWallInternal.GrantHonor(honorId, onSuccess, onError, onError);
 }
 
 }  // namespace brawnik::social

@@ -21,7 +21,7 @@ class HonorWall {
   void GrantHonor(int honorId, Callback<> onSuccess, ErrorCallback onError) const;
 
  private:
-  const HonorWallInternal& honorWallInternal_;
+  const HonorWallInternal& _honorWallInternal;
 };
 
 }  // namespace brawnik::social

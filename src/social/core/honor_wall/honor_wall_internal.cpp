@@ -8,12 +8,12 @@ HonorWallInternal& HonorWallInternal::GetInstance() { return Service<HonorWallIn
 
 void HonorWallInternal::GetHonors(Callback<std::optional<HonorWallResponse>> onSuccess, ErrorCallback onFailed,
                                   ErrorCallback onError) const {
-  Start(honorWallOps_.GetHonors(Unwrapping(onSuccess, onError), ReportingMessage(onFailed), onError));
+  Start(_honorWallOps.GetHonors(Unwrapping(onSuccess, onError), ReportingMessage(onFailed), onError));
 }
 
 void HonorWallInternal::GrantHonor(int honorId, Callback<> onSuccess, ErrorCallback onFailed,
                                    ErrorCallback onError) const {
-  Start(honorWallOps_.GrantHonor(honorId, Unwrapping<HonorWallGrantResponse>(IgnoringResult(onSuccess), onError),
+  Start(_honorWallOps.GrantHonor(honorId, Unwrapping<HonorWallGrantResponse>(IgnoringResult(onSuccess), onError),
                                  ReportingMessage(onFailed), onError));
 }
 

@@ -17,7 +17,7 @@ class HonorWallInternal : public SocialDataStore {
   void GrantHonor(int honorId, Callback<> onSuccess, ErrorCallback onFailed, ErrorCallback onError) const;
 
  private:
-  const HonorWallOps honorWallOps_{};
+  const HonorWallOps _honorWallOps{};
 };
 
 }  // namespace brawnik::social

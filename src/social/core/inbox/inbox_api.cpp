@@ -13,12 +13,12 @@ constexpr TaggedLog kLog{"InboxApi"};
 InboxApi& InboxApi::Instance() { return Service<InboxApi>(); }
 
 Task<std::optional<InboxResponse>> InboxApi::GetInboxAsync() const {
-  return Starting(kLog, "Error getting inbox: ", [&] { return inboxOps_.GetInboxAsync(GetInboxRequest{}); });
+  return Starting(kLog, "Error getting inbox: ", [&] { return _inboxOps.GetInboxAsync(GetInboxRequest{}); });
 }
 
 Task<> InboxApi::MarkAsReadAsync(int inboxItemId) const {
   return Starting(kLog,
-                  "Error marking as read: ", [&] { return inboxOps_.MarkAsReadAsync(MarkAsReadRequest{inboxItemId}); });
+                  "Error marking as read: ", [&] { return _inboxOps.MarkAsReadAsync(MarkAsReadRequest{inboxItemId}); });
 }
 
 }  // namespace brawnik::social

@@ -14,7 +14,7 @@ class InboxApi {
   Task<> MarkAsReadAsync(int inboxItemId) const;
 
  private:
-  const InboxOps inboxOps_;
+  const InboxOps _inboxOps;
 };
 
 }  // namespace brawnik::social

@@ -29,89 +29,89 @@ LeaderboardContainerCache::Fetch BoardFetch(int leaderboardId) {
 }  // namespace
 
 void Leaderboard::Init(Callback<> onResponse, ErrorCallback onError) {
-  if (isInitializeRequested_) return TolvaneLog::LogError(kLogTag, "Multiple init requested");
+  if (_isInitializeRequested) return TolvaneLog::LogError(kLogTag, "Multiple init requested");
 
   const auto keepRow = [=, this](const BoardPlayer& row) {
-    boardPlayer_ = std::make_shared<BoardPlayer>(row);
+    boardPlayer = std::make_shared<BoardPlayer>(row);
     CacheBoard(onResponse);
   };
-  Start(leaderboardOps_.GetScore(leaderboardId_, ExpectingRow(keepRow, onError), Reporting(onError)));
+  Start(_leaderboardOps.GetScore(leaderboardId, ExpectingRow(keepRow, onError), Reporting(onError)));
 }
 
 void Leaderboard::CacheBoard(Callback<> onCached) {
   const auto complete = [=, this](const std::shared_ptr<LeaderboardContainer>& container) {
     TolvaneLog::Log(kLogTag, "Global Leaderboard cached");
-    nextUnixSeconds_ = container->global->next;
-    isInitializeRequested_ = true;
+    nextUnixSeconds = container->global->next;
+    _isInitializeRequested = true;
     CallIfSet(onCached);
   };
   const int interval = RemoteConfig::GetInt("social_lb_caching_interval_seconds", 30);
-  leaderboardContainerCache_ = LeaderboardContainerCache::CreateInstance(BoardFetch(leaderboardId_), interval);
-  leaderboardContainerCache_->GetData(WhileAlive(*this, complete), [](const std::string& error) {
+  _leaderboardContainerCache = LeaderboardContainerCache::CreateInstance(BoardFetch(leaderboardId), interval);
+  _leaderboardContainerCache->GetData(WhileAlive(*this, complete), [](const std::string& error) {
     TolvaneLog::LogError(kLogTag, error);
     TolvaneLog::LogError("LeaderboardCache", error);
   });
 }
 
 void Leaderboard::GetLeaderboard(Callback<LeaderboardContainer> onResponse, ErrorCallback onError) {
-  if (!leaderboardContainerCache_) return Refuse(onError, "Leaderboard caching system is not initialized.");
+  if (!_leaderboardContainerCache) return Refuse(onError, "Leaderboard caching system is not initialized.");
 
   const auto rank = [=, this](const std::shared_ptr<LeaderboardContainer>& container) {
-    nextUnixSeconds_ = container->global->next;
+    nextUnixSeconds = container->global->next;
     SortLeaderboardContainer(*container, onResponse);
   };
-  leaderboardContainerCache_->GetData(WhileAlive(*this, rank), Reporting(onError));
+  _leaderboardContainerCache->GetData(WhileAlive(*this, rank), Reporting(onError));
 }
 
 void Leaderboard::SortLeaderboardContainer(LeaderboardContainer& container,
                                            const Callback<LeaderboardContainer>& onResponse) {
-  if (!boardPlayer_) {
+  if (!boardPlayer) {
     return TolvaneLog::LogError(kLogTag, "Board player is not initialized before sorting the leaderboard.");
   }
   RenewPlayerData();
-  container.global->RankWith(boardPlayer_);
-  container.local->RankWith(boardPlayer_);
+  container.global->RankWith(boardPlayer);
+  container.local->RankWith(boardPlayer);
   CallIfSet(onResponse, container);
 }
 
 void Leaderboard::SetScore(int score, Callback<BoardPlayer> onResponse, ErrorCallback onError) {
-  if (!boardPlayer_) return Refuse(onError, kNoBoardPlayer);
-  if (nextUnixSeconds_ != 0) return Refuse(onError, "Can not set score to scheduled tournament!");
+  if (!boardPlayer) return Refuse(onError, kNoBoardPlayer);
+  if (nextUnixSeconds != 0) return Refuse(onError, "Can not set score to scheduled tournament!");
 
-  boardPlayer_->score = score;
+  boardPlayer->score = score;
   scoreAnswer_->Send();
-  const auto confirm = [=, this](const std::optional<BoardPlayer>&) { CallIfSet(onResponse, boardPlayer_->Clone()); };
-  Start(leaderboardOps_.UpdateScore(*boardPlayer_, leaderboardId_, "set", score,
+  const auto confirm = [=, this](const std::optional<BoardPlayer>&) { CallIfSet(onResponse, boardPlayer->Clone()); };
+  Start(_leaderboardOps.UpdateScore(*boardPlayer, leaderboardId, "set", score,
                                     WhileAlive(*this, Unwrapping<BoardPlayer>(confirm, onError)), Reporting(onError)));
 }
 
 void Leaderboard::AddScore(int scoreToAdd, Callback<BoardPlayer> onResponse, ErrorCallback onError) {
-  if (!boardPlayer_) return Refuse(onError, kNoBoardPlayer);
+  if (!boardPlayer) return Refuse(onError, kNoBoardPlayer);
 
-  boardPlayer_->AddScore(scoreToAdd);
+  boardPlayer->AddScore(scoreToAdd);
   const std::uint64_t request = scoreAnswer_->Send();
   const auto takeTotal = [=, this](const BoardPlayer& ranked) {
     // The host may destroy this object from its callback, or send another score.
-    const auto row = boardPlayer_;
+    const auto row = boardPlayer;
     const auto scoreAnswer = scoreAnswer_;
     CallIfSet(onResponse, row->Clone());
     if (scoreAnswer->IsLatest(request)) row->score = ranked.score;
   };
-  Start(leaderboardOps_.UpdateScore(*boardPlayer_, leaderboardId_, "incr", scoreToAdd, ExpectingRow(takeTotal, onError),
+  Start(_leaderboardOps.UpdateScore(*boardPlayer, leaderboardId, "incr", scoreToAdd, ExpectingRow(takeTotal, onError),
                                     Reporting(onError)));
 }
 
 std::optional<BoardPlayer> Leaderboard::GetBoardPlayer() {
   if (!RenewPlayerData()) return std::nullopt;
-  return boardPlayer_->Clone();
+  return boardPlayer->Clone();
 }
 
 bool Leaderboard::RenewPlayerData() {
-  if (!isInitializeRequested_) {
+  if (!_isInitializeRequested) {
     TolvaneLog::LogError(kLogTag, "Leaderboard not initialized!");
     return false;
   }
-  boardPlayer_->FillBaseData(Social::Instance().GetPlayer());
+  boardPlayer->FillBaseData(Social::Instance().GetPlayer());
   return true;
 }
 

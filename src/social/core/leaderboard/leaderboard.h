@@ -14,7 +14,7 @@ namespace brawnik::social {
 // but their answers are dropped and none of their callbacks runs.
 class Leaderboard : public GenericResponseOps, public Tracked {
  public:
-  explicit Leaderboard(int leaderboardId) : leaderboardId_(leaderboardId) {}
+  explicit Leaderboard(int leaderboardId) : leaderboardId(leaderboardId) {}
   Leaderboard(const Leaderboard&) = delete;
 
   // Fetches the player's own row, and then the board. Only a failure of the first reaches `onError`: when the board
@@ -29,7 +29,7 @@ class Leaderboard : public GenericResponseOps, public Tracked {
   void SetScore(int score, Callback<BoardPlayer> onResponse, ErrorCallback onError);
   void AddScore(int scoreToAdd, Callback<BoardPlayer> onResponse, ErrorCallback onError);
 
-  std::int64_t GetNextUnixSeconds() const { return nextUnixSeconds_; }
+  std::int64_t GetNextUnixSeconds() const { return nextUnixSeconds; }
   // Empty until Init has completed.
   std::optional<BoardPlayer> GetBoardPlayer();
 
@@ -41,14 +41,14 @@ class Leaderboard : public GenericResponseOps, public Tracked {
   ResponseCallback<BoardPlayer> ExpectingRow(Callback<BoardPlayer> onRow, ErrorCallback onError) const;
   ErrorCallback Reporting(ErrorCallback onError) const;
 
-  const LeaderboardOps leaderboardOps_{};
-  const int leaderboardId_;
-  std::shared_ptr<LeaderboardContainerCache> leaderboardContainerCache_;
-  std::shared_ptr<BoardPlayer> boardPlayer_;
+  const LeaderboardOps _leaderboardOps{};
+  const int leaderboardId;
+  std::shared_ptr<LeaderboardContainerCache> _leaderboardContainerCache;
+  std::shared_ptr<BoardPlayer> boardPlayer;
   // Shared with the answers, which may come after this object is gone.
   std::shared_ptr<LatestAnswer> scoreAnswer_ = std::make_shared<LatestAnswer>();
-  bool isInitializeRequested_ = false;
-  std::int64_t nextUnixSeconds_ = 0;
+  bool _isInitializeRequested = false;
+  std::int64_t nextUnixSeconds = 0;
 };
 
 }  // namespace brawnik::social
