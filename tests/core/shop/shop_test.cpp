@@ -107,7 +107,14 @@ TEST(Shop, AThreeAdHatCountsOnlyFinishedAdsAndRemembersThemOverARestart) {
 
 TEST(Hats, ShowTheHairOnlyWhereTheHatSaysSoAndNoHatLeavesNothingOnTheHead) {
   Playtest game{ReturningPlayer().Undisturbed().AtLevel(1).WithMoney(1000)};
-  const CharacterController& player = game.Player();
+  const auto head = [] { return GameManager::Player().HeadCustomizationParent->Children().size(); };
+  const auto hair = [] { return GameManager::Player().SellectedGender->Hair->IsShown(); };
+  const auto take = [&game](const std::string& hat, const std::string& button) {
+    TheShop().ScrollRect->ScrollTo(*game.Find(hat + " Tile").Get<ui::Widget>());
+    game.Press(hat + " Tile");
+    game.Press(button);
+    game.Frames(2);
+  };
   struct Step {
     std::string hat, button;
     std::size_t models;
@@ -115,19 +122,20 @@ TEST(Hats, ShowTheHairOnlyWhereTheHatSaysSoAndNoHatLeavesNothingOnTheHead) {
   };
   const Step steps[] = {{"Cap", "ShopBuy", 1, false},
                         {"Party Hat", "ShopBuy", 1, true},
-                        {"Cap", "Equip", 1, false},
-                        {"No Hat", "Equip", 0, true}};
+                        {"No Hat", "Equip", 0, true},
+                        {"Cap", "Equip", 1, false}};
   OpenShop(game);
   game.Press("HatsTab");
   for (const Step& step : steps) {
-    TheShop().ScrollRect->ScrollTo(*game.Find(step.hat + " Tile").Get<ui::Widget>());
-    game.Press(step.hat + " Tile");
-    game.Press(step.button);
-    game.Frames(2);
+    take(step.hat, step.button);
     EXPECT_EQ(Hats().SellectedItem->Id, step.hat);
-    EXPECT_EQ(player.HeadCustomizationParent->Children().size(), step.models) << step.hat;
-    EXPECT_EQ(player.SellectedGender->Hair->IsShown(), step.hair) << step.hat;
+    EXPECT_EQ(head(), step.models) << step.hat;
+    EXPECT_EQ(hair(), step.hair) << step.hat;
   }
+
+  game.Restart();
+  EXPECT_EQ(head(), 1u) << "the hat is worn again";
+  EXPECT_FALSE(hair());
 }
 
 TEST(Shop, CopesWithAMissingGroupAndWithOneThatHasNoSelection) {
