@@ -116,6 +116,8 @@ void PaintManager::Leave() {
   player.RestoreHands();
   player.Object().SetPosition(game.CurrentMap->SpawnPoint->Position());
   player.CameraCenter->SetLocalPosition(player.CameraCenterDefaultPosition);
+  // The studio's turn is not the map's: back on the map the player faces the camera again, giants in sight.
+  player.CameraCenter->SetLocalAngles({0, 0, 0});
   player.CameraPosition->SetLocalPosition(cameraCenter + player.camDirection);
   game.VirtualCamera->damping = savedDamping_;
   game.VirtualCamera->fieldOfView = savedFieldOfView_;

@@ -112,8 +112,11 @@ TEST(PaintMode, LeavingWithUnsavedWorkRemindsOnceAndGivesTheGameBack) {
   Playtest game{Painter().WithMuscle(9000)};
   Enter(game);
   const float muscle = Store::GetFloat("MuscleF");
+  const ui::Widget& turn = *Manager().CameraRotateSlider;
+  game.Drag(turn.ScreenRect().Center(), turn.ScreenRect().max + Vec2{50, 0});
   game.Press("PaintClose");
   EXPECT_TRUE(game.Game().inIdle) << "nothing was painted";
+  EXPECT_EQ(game.Player().CameraCenter->LocalRotation(), Quat(1, 0, 0, 0)) << "the map is seen from the front again";
 
   Enter(game);
   EXPECT_FALSE(game.IsDisplayed("Sell"));
