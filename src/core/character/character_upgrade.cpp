@@ -1,7 +1,6 @@
 #include "core/character/character_upgrade.h"
 
 #include <algorithm>
-#include <limits>
 
 #include "platform/storage/json.h"
 
@@ -22,18 +21,13 @@ int CharacterUpgrade::Cost() const {
 
 float CharacterUpgrade::ValueAt(double level) const {
   if (!Values.empty()) return EntryOrLast(Values, level);
-  // Beyond its ends the line would give a lift no time, or less.
-  return MaxLevel > 0 ? Mix(DefaultValue, MaxValue, static_cast<float>(std::min<double>(level, MaxLevel) / MaxLevel))
-                      : DefaultValue;
+  return MaxLevel > 0 ? Mix(DefaultValue, MaxValue, static_cast<float>(level / MaxLevel)) : DefaultValue;
 }
 
-void CharacterUpgrade::Raise(int levels) {
-  const long long top = std::max(MaxLevel, UpgradeLevel);
-  SetLevel(std::min(static_cast<long long>(UpgradeLevel) + levels, top));
-}
+void CharacterUpgrade::Raise(int levels) { SetLevel(static_cast<long long>(UpgradeLevel) + levels); }
 
 void CharacterUpgrade::SetLevel(long long level) {
-  UpgradeLevel = static_cast<int>(std::clamp<long long>(level, 0, std::numeric_limits<int>::max()));
+  UpgradeLevel = static_cast<int>(std::clamp<long long>(level, 0, std::max(MaxLevel, 0)));
   OnUpgrade();
 }
 

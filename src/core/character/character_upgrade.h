@@ -10,10 +10,7 @@ namespace brawnik {
 class JsonMapper;
 
 // One of a character's three upgrades: its level, and what each level costs and is worth. Past the end of a list its
-// last entry holds; without a list, prices and values follow a straight line, and values stop at MaxLevel.
-//
-// A level above MaxLevel is kept: the remote tables may lower the top level for a while, and a purchase of another
-// upgrade stores all three levels.
+// last entry holds; without a list, prices and values follow a straight line.
 class CharacterUpgrade : public Tracked {
  public:
   CharacterUpgrade() = default;
@@ -25,7 +22,7 @@ class CharacterUpgrade : public Tracked {
 
   // Adds levels, stopping at MaxLevel, and raises OnUpgrade.
   void Raise(int levels = 1);
-  // Takes a stored level, at least 0, and raises OnUpgrade.
+  // Takes a stored level, brought into range, and raises OnUpgrade.
   void SetLevel(long long level);
 
   bool HasOnlyPositiveValuesUpTo(float most) const;

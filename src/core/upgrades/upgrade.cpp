@@ -1,7 +1,5 @@
 #include "core/upgrades/upgrade.h"
 
-#include <algorithm>
-
 #include <fmt/format.h>
 
 #include "core/character/character_controller.h"
@@ -29,7 +27,7 @@ void Upgrade::OnFrame() {
   const bool atMax = upgrade.IsAtMaxLevel();
   UgradeValue->text = DecimalText(upgrade.Value(), 2);
   UpgradeValueNext->text = DecimalText(upgrade.NextValue(), 2);
-  LevelText->text = fmt::format("{} / {}", std::min(upgrade.UpgradeLevel, upgrade.MaxLevel), upgrade.MaxLevel);
+  LevelText->text = fmt::format("{} / {}", upgrade.UpgradeLevel, upgrade.MaxLevel);
   LevelBar->fill = atMax ? 1 : static_cast<float>(upgrade.UpgradeLevel) / upgrade.MaxLevel;
 
   BuyButton->CostText->text = KiloFormatter::numStr(upgrade.Cost());

@@ -93,23 +93,5 @@ TEST(UpgradesPage, NothingIsSoldAtTheHighestLevel) {
   EXPECT_EQ(game.Game().TotalCurrency(), 700);
 }
 
-TEST(UpgradesPage, ALowerRemoteTopLevelTakesNoLevelAway) {
-  Playtest game{ReturningPlayer()
-                    .Undisturbed()
-                    .AtLevel(3)
-                    .WithMoney(1000)
-                    .WithStored("Upgrades", R"({"upgrades": [{"UpgradeName": "Earning", "UpgradeLevel": 5}]})")
-                    .WithRemote("Upgrades", R"({"upgrades": [{"UpgradeName": "Earning", "MaxLevel": 2}]})")};
-  OpenPage(game);
-  EXPECT_TRUE(game.IsDisplayed("Earning Max"));
-  game.Press("Buy Lift Speed");
-
-  game.scenario.remote.erase("Upgrades");
-  game.Restart();
-  EXPECT_EQ(game.Player().EarningUpgrade->UpgradeLevel, 5);
-  EXPECT_EQ(game.Player().LiftUpgrade->UpgradeLevel, 1);
-  EXPECT_EQ(game.Player().MuscleMultiplier, game.Player().EarningUpgrade->Values.at(5));
-}
-
 }  // namespace
 }  // namespace brawnik
