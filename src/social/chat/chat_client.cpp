@@ -5,29 +5,29 @@
 namespace brawnik::social {
 
 ChatClient::ChatClient(std::unique_ptr<IWebSocketClient> webSocketClient)
-    : webSocketClient_(std::move(webSocketClient)) {
-  Require(webSocketClient_ != nullptr, "webSocketClient");
-  webSocketClient_->OnOpen.Connect(*this, [this] {
+    : _webSocketClient(std::move(webSocketClient)) {
+  Require(_webSocketClient != nullptr, "webSocketClient");
+  _webSocketClient->OnOpen.Connect(*this, [this] {
     RaiseStatus(true, "");
     ProcessPendingMessages();
   });
-  webSocketClient_->OnClose.Connect(*this, [this](const std::string& reason) { RaiseStatus(false, reason); });
-  webSocketClient_->OnError.Connect(*this, [this](const std::string& text) {
+  _webSocketClient->OnClose.Connect(*this, [this](const std::string& reason) { RaiseStatus(false, reason); });
+  _webSocketClient->OnError.Connect(*this, [this](const std::string& text) {
     RaiseError("WebSocket Error", text);
     if (!IsClosedOrClosing()) RaiseStatus(false, "WebSocket Error Occurred");
   });
-  webSocketClient_->OnMessage.Connect(*this, [this](const std::string& bytes) { HandleMessage(bytes); });
+  _webSocketClient->OnMessage.Connect(*this, [this](const std::string& bytes) { HandleMessage(bytes); });
 }
 
 void ChatClient::Dispose() {
-  if (std::exchange(disposed_, true)) return;
-  webSocketClient_->OnOpen.Disconnect(*this);
-  webSocketClient_->OnClose.Disconnect(*this);
-  webSocketClient_->OnError.Disconnect(*this);
-  webSocketClient_->OnMessage.Disconnect(*this);
-  if (!IsClosedOrClosing()) static_cast<void>(webSocketClient_->CloseAsync());
-  webSocketClient_->Dispose();
-  pendingMessages_.clear();
+  if (std::exchange(_disposed, true)) return;
+  _webSocketClient->OnOpen.Disconnect(*this);
+  _webSocketClient->OnClose.Disconnect(*this);
+  _webSocketClient->OnError.Disconnect(*this);
+  _webSocketClient->OnMessage.Disconnect(*this);
+  if (!IsClosedOrClosing()) static_cast<void>(_webSocketClient->CloseAsync());
+  _webSocketClient->Dispose();
+  _pendingMessages.clear();
 }
 
 Task<> ChatClient::ConnectAsync(std::string url, std::string authToken) {
@@ -41,7 +41,7 @@ Task<> ChatClient::ConnectAsync(std::string url, std::string authToken) {
 
   const IWebSocketClient::Headers headers{{"Authorization", "Bearer " + authToken}};
   try {
-    co_await webSocketClient_->ConnectAsync(url, headers);
+    co_await _webSocketClient->ConnectAsync(url, headers);
   } catch (...) {
     kLog.Failure("Connection failed: ");
     RaiseError("Connection Failed", FailureMessage());
@@ -53,7 +53,7 @@ Task<> ChatClient::ConnectAsync(std::string url, std::string authToken) {
 Task<> ChatClient::DisconnectAsync() {
   if (IsClosedOrClosing()) co_return;
   try {
-    co_await webSocketClient_->CloseAsync();
+    co_await _webSocketClient->CloseAsync();
   } catch (...) {
     kLog.Failure("Disconnection error - ");
     RaiseError("Disconnection Error", FailureMessage());

@@ -30,7 +30,7 @@ class ChatClient : public Tracked {
   ~ChatClient() { Dispose(); }
   void Dispose();
 
-  WebSocketState ConnectionState() const { return webSocketClient_->State(); }
+  WebSocketState ConnectionState() const { return _webSocketClient->State(); }
   // Ends with the attempt, whose success shows in ConnectionState.
   Task<> ConnectAsync(std::string url, std::string authToken);
   Task<> DisconnectAsync();
@@ -76,10 +76,10 @@ class ChatClient : public Tracked {
   void Dispatch(const IncomingMessageWrapper& envelope);
   void HandleAcknowledgement(const MessageAcknowledgedEventArgs& args);
 
-  std::unique_ptr<IWebSocketClient> webSocketClient_;
-  std::deque<ChatEnvelope> pendingMessages_;
-  bool processingPendingMessages_ = false;
-  bool disposed_ = false;
+  std::unique_ptr<IWebSocketClient> _webSocketClient;
+  std::deque<ChatEnvelope> _pendingMessages;
+  bool _processingPendingMessages = false;
+  bool _disposed = false;
 };
 
 }  // namespace brawnik::social

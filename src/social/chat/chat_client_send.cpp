@@ -81,16 +81,16 @@ Task<ChatClient::Ack> ChatClient::SendMessageAsync(std::string channelId, std::s
     throw;
   } catch (...) {
     reportSendFailure();
-    pendingMessages_.push_back(envelope);
+    _pendingMessages.push_back(envelope);
     throw;
   }
 }
 
 void ChatClient::QueueUntilOpen(ChatEnvelope envelope) {
   kLog.Info("WebSocket not open, message queued: " + envelope.Type + " to " + envelope.Channel);
-  pendingMessages_.push_back(std::move(envelope));
-  if (pendingMessages_.size() > kLargeQueue) {
-    kLog.Info(fmt::format("Pending messages queue is large: {} messages", pendingMessages_.size()));
+  _pendingMessages.push_back(std::move(envelope));
+  if (_pendingMessages.size() > kLargeQueue) {
+    kLog.Info(fmt::format("Pending messages queue is large: {} messages", _pendingMessages.size()));
   }
   if (ConnectionState() == WebSocketState::Closed) {
     RaiseError("Send Error", "Not connected to the server. Message queued for delivery after reconnection.");
@@ -104,21 +104,21 @@ Task<ChatClient::Ack> ChatClient::Transmit(ChatEnvelope envelope, bool waitForAc
   // The answer may arrive before the send is reported as done.
   std::optional<AckWaiter> waiter;
   if (waitForAck) waiter.emplace(*this, envelope, kLog);
-  co_await webSocketClient_->SendTextAsync(text);
+  co_await _webSocketClient->SendTextAsync(text);
   if (!waiter) co_return std::nullopt;
   co_return co_await waiter->WaitAsync(token);
 }
 
 void ChatClient::ProcessPendingMessages() {
-  if (!processingPendingMessages_) ReplayPendingMessages().Forget();
+  if (!_processingPendingMessages) ReplayPendingMessages().Forget();
 }
 
 Task<> ChatClient::ReplayPendingMessages() {
-  processingPendingMessages_ = true;
+  _processingPendingMessages = true;
   try {
-    while (!pendingMessages_.empty()) {
-      const ChatEnvelope next = std::move(pendingMessages_.front());
-      pendingMessages_.pop_front();
+    while (!_pendingMessages.empty()) {
+      const ChatEnvelope next = std::move(_pendingMessages.front());
+      _pendingMessages.pop_front();
       const bool goOn = co_await Resend(next);
       if (!goOn) break;
       co_await Seconds(kReplayPauseSeconds);
@@ -126,7 +126,7 @@ Task<> ChatClient::ReplayPendingMessages() {
   } catch (...) {
     kLog.Failure("Error processing pending messages: ");
   }
-  processingPendingMessages_ = false;
+  _processingPendingMessages = false;
 }
 
 // False when the send was cancelled. A message that could not be sent is in the queue again either way.
@@ -136,7 +136,7 @@ Task<bool> ChatClient::Resend(ChatEnvelope envelope) {
   try {
     co_await send;
   } catch (const Cancelled&) {
-    pendingMessages_.push_back(envelope);
+    _pendingMessages.push_back(envelope);
     co_return false;
   } catch (...) {
     kLog.Failure("Error sending queued message: ");

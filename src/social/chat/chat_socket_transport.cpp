@@ -40,8 +40,8 @@ std::string ReadFailure(std::exception_ptr failure) {
 
 Task<> ChatSocketTransport::ConnectAsync(std::string url, Headers headers) {
   kLog.Info("ConnectAsync called with URL: " + WithoutToken(url));
-  if (state_ == WebSocketState::Open || state_ == WebSocketState::Connecting) co_return;
-  state_ = WebSocketState::Connecting;
+  if (state == WebSocketState::Open || state == WebSocketState::Connecting) co_return;
+  state = WebSocketState::Connecting;
 
   try {
     DropSocket();
@@ -54,13 +54,13 @@ Task<> ChatSocketTransport::ConnectAsync(std::string url, Headers headers) {
   try {
     co_await socket->ConnectAsync(url, options);
     if (socket != socket_) co_return;
-    state_ = WebSocketState::Open;
+    state = WebSocketState::Open;
     OnOpen();
     receiving_ = CancelSource();
     ReceiveLoopAsync(socket, receiving_.Token()).Forget();
   } catch (...) {
     kLog.Failure("Connection failed: ");
-    if (socket == socket_) state_ = WebSocketState::Closed;
+    if (socket == socket_) state = WebSocketState::Closed;
     RaiseError(socket, "Connection Failed: " + FailureMessage());
   }
 }
@@ -81,9 +81,9 @@ Task<> ChatSocketTransport::SendTextAsync(std::string data) {
 
 Task<> ChatSocketTransport::CloseAsync() {
   const Socket socket = socket_;
-  if (!IsInUse(socket)) state_ = WebSocketState::Closed;
-  if (state_ == WebSocketState::Closed || state_ == WebSocketState::Closing) co_return;
-  state_ = WebSocketState::Closing;
+  if (!IsInUse(socket)) state = WebSocketState::Closed;
+  if (state == WebSocketState::Closed || state == WebSocketState::Closing) co_return;
+  state = WebSocketState::Closing;
 
   try {
     kLog.Info("Closing WebSocket...");
@@ -95,7 +95,7 @@ Task<> ChatSocketTransport::CloseAsync() {
   }
   // A connect may have begun meanwhile, and then owns the state.
   if (socket_ == socket || !socket_) {
-    state_ = WebSocketState::Closed;
+    state = WebSocketState::Closed;
     DropSocket();
   }
   kLog.Info("CloseAsync finished");
@@ -155,8 +155,8 @@ void ChatSocketTransport::TakeChunk(const WebSocket::Chunk& chunk) {
 }
 
 Task<> ChatSocketTransport::HandleCloseAsync(Socket socket, std::string reason) {
-  if (socket != socket_ || state_ == WebSocketState::Closed) co_return;
-  state_ = WebSocketState::Closed;
+  if (socket != socket_ || state == WebSocketState::Closed) co_return;
+  state = WebSocketState::Closed;
   kLog.Info("Handling connection close: " + reason);
   kLog.Guard("Error in OnClose handler: ", [&] { OnClose(reason); });
 

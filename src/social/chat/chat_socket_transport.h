@@ -16,7 +16,7 @@ class ChatSocketTransport : public IWebSocketClient, public Tracked {
  public:
   static constexpr std::size_t ReceiveBufferSize = 8192;
 
-  WebSocketState State() const override { return state_; }
+  WebSocketState State() const override { return state; }
   Task<> ConnectAsync(std::string url, Headers headers) override;
   Task<> CloseAsync() override;
   Task<> SendTextAsync(std::string data) override;
@@ -36,7 +36,7 @@ class ChatSocketTransport : public IWebSocketClient, public Tracked {
   void DropSocket();
 
   Socket socket_ = std::make_shared<WebSocket>();
-  WebSocketState state_ = WebSocketState::Closed;
+  WebSocketState state = WebSocketState::Closed;
   CancelSource receiving_;
   std::string messageBuffer_;
 };

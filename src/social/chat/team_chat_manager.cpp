@@ -15,7 +15,7 @@ Task<Handle<TeamChatManager>> TeamChatManager::GetCurrentTeamChatAsync() {
 }
 
 TeamChatManager::TeamChatManager(const TeamChats& chats, ChatClient& client)
-    : chats_(chats), socialId_(Social::Instance().GetPlayer().socialId), channelId_(chats.ChannelId()) {
+    : chats_(chats), _socialId(Social::Instance().GetPlayer().socialId), _channelId(chats.ChannelId()) {
   kLog.Info("Initializing team chat for team " + chats.TeamId());
   client.ConnectionStatusChanged.Connect(*this, [this](ChatClient&, const ConnectionStatusEventArgs& status) {
     HandleConnectionStatusChanged(status.IsConnected);
@@ -28,73 +28,73 @@ TeamChatManager::TeamChatManager(const TeamChats& chats, ChatClient& client)
 }
 
 Task<> TeamChatManager::InitializeChannelAsync() {
-  if (isInitialized_ && channelId_ != chats_.ChannelId()) {
-    messages_ = {};
-    helpedMessageIds_.clear();
-    isInitialized_ = false;
+  if (_isInitialized && _channelId != chats_.ChannelId()) {
+    _messages = {};
+    _helpedMessageIds.clear();
+    _isInitialized = false;
   }
 
-  if (isInitializingChannel_) {
-    channelLog_.Info("Channel initialization for " + channelId_ + " already in progress.");
+  if (_isInitializingChannel) {
+    _chatContextKey.Info("Channel initialization for " + _channelId + " already in progress.");
   } else if (IsConnected()) {
-    channelLog_.Info("Channel " + channelId_ + " already initialized and TolvaneChat is open.");
+    _chatContextKey.Info("Channel " + _channelId + " already initialized and TolvaneChat is open.");
     ReportAvailability(true);
   } else if (TolvaneChat::ConnectionState() == WebSocketState::Open) {
     co_await AnnounceChannel();
   } else {
-    isInitialized_ = false;
+    _isInitialized = false;
     ReportAvailability(false);
     ReportError("Connection Error", "Chat service not connected for channel initialization.");
-    channelLog_.Info(fmt::format("Cannot initialize channel {}, TolvaneChat is not open. State: {}", channelId_,
-                                 NameOf(TolvaneChat::ConnectionState())));
+    _chatContextKey.Info(fmt::format("Cannot initialize channel {}, TolvaneChat is not open. State: {}", _channelId,
+                                     NameOf(TolvaneChat::ConnectionState())));
   }
 }
 
 Task<> TeamChatManager::AnnounceChannel() {
-  isInitializingChannel_ = true;
-  channelLog_.Info("Attempting to send 'connect' for channel: " + channelId_ + ".");
+  _isInitializingChannel = true;
+  _chatContextKey.Info("Attempting to send 'connect' for channel: " + _channelId + ".");
   try {
     const auto sent =
-        TolvaneChat::Client()->SendMessageAsync(channelId_, "connect", ConnectPayload{}, /*waitForAck=*/false);
+        TolvaneChat::Client()->SendMessageAsync(_channelId, "connect", ConnectPayload{}, /*waitForAck=*/false);
     co_await sent;
     // Counted as announced, the channel would be left out on the next connection.
     if (TolvaneChat::ConnectionState() != WebSocketState::Open) throw ConnectionException("The connection has closed");
-    isInitialized_ = true;
+    _isInitialized = true;
     ReportAvailability(true);
-    channelLog_.Info("Channel 'connect' sent successfully for " + channelId_ + ". Marked as initialized.");
+    _chatContextKey.Info("Channel 'connect' sent successfully for " + _channelId + ". Marked as initialized.");
   } catch (...) {
-    isInitialized_ = false;
+    _isInitialized = false;
     ReportAvailability(false);
     ReportError("Initialization Error",
-                "Failed to connect to chat channel " + channelId_ + ". Reason: " + FailureMessage());
-    channelLog_.Failure("Failed to send 'connect' for channel " + channelId_ + ": ");
+                "Failed to connect to chat channel " + _channelId + ". Reason: " + FailureMessage());
+    _chatContextKey.Failure("Failed to send 'connect' for channel " + _channelId + ": ");
   }
-  isInitializingChannel_ = false;
+  _isInitializingChannel = false;
 }
 
 void TeamChatManager::HandleTolvaneChatConnectionStatus(bool isConnected) {
-  const std::string me = "TeamChatManager (channel: " + channelId_ + ")";
+  const std::string me = "TeamChatManager (channel: " + _channelId + ")";
   if (!isConnected) {
-    const bool wasInitialized = std::exchange(isInitialized_, false);
+    const bool wasInitialized = std::exchange(_isInitialized, false);
     ReportAvailability(false);
-    channelLog_.Info("TolvaneChat disconnected. " + me +
-                     (wasInitialized ? " marked as not initialized." : " was already not initialized."));
-  } else if (isInitialized_) {
+    _chatContextKey.Info("TolvaneChat disconnected. " + me +
+                         (wasInitialized ? " marked as not initialized." : " was already not initialized."));
+  } else if (_isInitialized) {
     ReportAvailability(true);
-    channelLog_.Info("TolvaneChat connected. " + me + " was already initialized.");
+    _chatContextKey.Info("TolvaneChat connected. " + me + " was already initialized.");
   } else {
-    channelLog_.Info("TolvaneChat connected. " + me + " is not initialized. Attempting to initialize channel.");
+    _chatContextKey.Info("TolvaneChat connected. " + me + " is not initialized. Attempting to initialize channel.");
     InitializeChannelAsync().Forget();
   }
 }
 
 void TeamChatManager::HandleConnectionStatusChanged(bool isConnected) {
-  if (!isConnected) isInitialized_ = false;
-  ReportAvailability(isInitialized_);
+  if (!isConnected) _isInitialized = false;
+  ReportAvailability(_isInitialized);
 }
 
 bool TeamChatManager::IsConnected() const {
-  return isInitialized_ && TolvaneChat::ConnectionState() == WebSocketState::Open;
+  return _isInitialized && TolvaneChat::ConnectionState() == WebSocketState::Open;
 }
 
 bool TeamChatManager::CheckConnected() {

@@ -71,8 +71,8 @@ class TeamChatManager : public Tracked {
   // Mostly raised from inside the chat client's status event, whose later listeners (the other channels, a connect
   // that waits for the status) must hear of the change even when a handler of the host fails.
   void ReportAvailability(bool available) const {
-    channelLog_.Guard("Error in OnChatAvailableStatusChanged handler: ",
-                      [&] { OnChatAvailableStatusChanged(available); });
+    _chatContextKey.Guard("Error in OnChatAvailableStatusChanged handler: ",
+                          [&] { OnChatAvailableStatusChanged(available); });
   }
 
   // team_chat_manager_send.cpp
@@ -96,14 +96,14 @@ class TeamChatManager : public Tracked {
   bool IsLedByMe(const Team& team) const;
 
   const TeamChats& chats_;
-  const std::string socialId_;
-  const std::string channelId_;
-  const TaggedLog channelLog_{channelId_};
-  ChatMessageList messages_;
-  std::set<std::string> helpedMessageIds_;
-  bool isInitialized_ = false;  // The channel has been announced on the current connection.
-  bool isInitializingChannel_ = false;
-  bool isLoadingHistory_ = false;
+  const std::string _socialId;
+  const std::string _channelId;
+  const TaggedLog _chatContextKey{_channelId};  // The manager's own lines go out under the channel's name.
+  ChatMessageList _messages;
+  std::set<std::string> _helpedMessageIds;
+  bool _isInitialized = false;  // The channel has been announced on the current connection.
+  bool _isInitializingChannel = false;
+  bool _isLoadingHistory = false;
 };
 
 }  // namespace brawnik::social

@@ -30,27 +30,27 @@ struct HistoryListener : Tracked {
 Task<Page> TeamChatManager::GetHistoryAsync(int limit, std::optional<std::string> fromMessageId,
                                             CancelToken cancellationToken) {
   Page page;
-  if (!CheckConnected() || isLoadingHistory_) co_return page;
+  if (!CheckConnected() || _isLoadingHistory) co_return page;
 
   const HistoryRequestPayload request{.FromMessageId = fromMessageId, .Limit = limit, .RequestId = NewGuid()};
-  isLoadingHistory_ = true;
+  _isLoadingHistory = true;
   try {
     page = co_await LoadHistory(request, cancellationToken);
   } catch (const Cancelled&) {
     kLog.Info("History request canceled: " + FailureMessage());
-    isLoadingHistory_ = false;
+    _isLoadingHistory = false;
     throw;
   } catch (...) {
     ReportError("History Error", "Failed to get message history: " + FailureMessage());
   }
-  isLoadingHistory_ = false;
+  _isLoadingHistory = false;
   co_return page;
 }
 
 Task<Page> TeamChatManager::LoadHistory(HistoryRequestPayload request, CancelToken token) {
   ChatClient& client = *TolvaneChat::Client();
-  const HistoryListener listener(client, channelId_);
-  const auto sent = client.SendMessageAsync(channelId_, "history_requested", request, /*waitForAck=*/false);
+  const HistoryListener listener(client, _channelId);
+  const auto sent = client.SendMessageAsync(_channelId, "history_requested", request, /*waitForAck=*/false);
   const Task<Page> joinRequests = GetJoinRequestsInParallel();
   co_await sent;
 
@@ -68,7 +68,7 @@ Task<Page> TeamChatManager::LoadHistory(HistoryRequestPayload request, CancelTok
   const Page pending = co_await joinRequests;
   page.insert(page.end(), pending.begin(), pending.end());
   for (const ChatMessageRef& message : page) {
-    if (messages_.Add(message)) MarkIfHelped(*message);
+    if (_messages.Add(message)) MarkIfHelped(*message);
   }
   co_return page;
 }
@@ -100,26 +100,26 @@ Task<Page> TeamChatManager::GetJoinRequestsInParallel() {
 Task<> TeamChatManager::RefreshJoinRequestsAsync() {
   try {
     const Team team = co_await TeamManager::GetTeam(chats_.TeamId());
-    if (chats_.TeamId().empty() || socialId_.empty() || !IsLedByMe(team)) co_return;
+    if (chats_.TeamId().empty() || _socialId.empty() || !IsLedByMe(team)) co_return;
     const std::vector<TeamMember> requests = co_await team.GetJoinRequestsAsync();
 
     // The entries are exchanged with no wait in between, or a refresh beside this one would announce them all again.
-    const std::set<std::string> known = messages_.RemoveJoinRequests();
+    const std::set<std::string> known = _messages.RemoveJoinRequests();
     for (const TeamMember& request : requests) {
       const auto entry = MessageFromJoinRequest(request);
-      messages_.Add(entry);
+      _messages.Add(entry);
       if (known.contains(request.id)) continue;
       OnNewMessage(entry);
       OnJoinRequestMessageReceived(entry);
     }
   } catch (...) {
-    channelLog_.Failure("Error refreshing join requests: ");
+    _chatContextKey.Failure("Error refreshing join requests: ");
   }
 }
 
 bool TeamChatManager::IsLedByMe(const Team& team) const {
   return std::ranges::any_of(team.members,
-                             [this](const TeamMember& member) { return member.id == socialId_ && member.Leads(); });
+                             [this](const TeamMember& member) { return member.id == _socialId && member.Leads(); });
 }
 
 }  // namespace brawnik::social

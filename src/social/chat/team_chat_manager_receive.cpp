@@ -16,7 +16,7 @@ void RaiseIfOfClass(const TeamChatManager::MessageEvent<Message>& event, const C
 void TeamChatManager::ListenToChannel(ChatClient& client) {
   const auto listen = [this](auto& event, const char* errorText, auto handle) {
     event.Connect(*this, [this, errorText, handle](ChatClient&, const auto& args) {
-      if (args.ChannelId == channelId_) channelLog_.Guard(errorText, [&] { handle(args); });
+      if (args.ChannelId == _channelId) _chatContextKey.Guard(errorText, [&] { handle(args); });
     });
   };
   listen(client.MessageCreated,
@@ -26,7 +26,7 @@ void TeamChatManager::ListenToChannel(ChatClient& client) {
   listen(client.MessageDeleted,
          "Error handling message deleted: ", [this](const auto& args) { HandleMessageDeleted(args.DeletionInfo); });
   client.RequestDenied.Connect(*this, [this](ChatClient&, const RequestDeniedEventArgs& args) {
-    if (args.ChannelId == channelId_) OnError("Request Denied", args.DenialInfo.Reason);
+    if (args.ChannelId == _channelId) OnError("Request Denied", args.DenialInfo.Reason);
   });
 }
 
@@ -40,24 +40,24 @@ void TeamChatManager::HandleMessageCreated(const MessageContentPayload& record) 
   if (type == "join_accept") return TeamService::TriggerTeamJoined();
 
   const ChatMessageRef message = ConvertPayloadToChatMessage(record);
-  if (!message || !messages_.Add(message)) return;
+  if (!message || !_messages.Add(message)) return;
   OnNewMessage(message);
   RaiseByClass(message);
   if (message->Type == ChatMessageType::JOIN_REJECT) RefreshJoinRequestsAsync().Forget();
 }
 
 void TeamChatManager::HandleMessageUpdated(const MessageContentPayload& record) {
-  channelLog_.Info("Message updated: " + record.Id);
+  _chatContextKey.Info("Message updated: " + record.Id);
   const ChatMessageRef message = ConvertPayloadToChatMessage(record);
   if (!message) return;
-  messages_.AddOrReplace(message);
+  _messages.AddOrReplace(message);
   OnMessageUpdate(message);
   RaiseByClass(message);
 }
 
 void TeamChatManager::HandleMessageDeleted(const DeletedMessagePayload& deletion) {
-  channelLog_.Info("Message deleted: " + deletion.Id);
-  if (const ChatMessageRef removed = messages_.Remove(deletion.Id)) OnMessageDelete(removed);
+  _chatContextKey.Info("Message deleted: " + deletion.Id);
+  if (const ChatMessageRef removed = _messages.Remove(deletion.Id)) OnMessageDelete(removed);
 }
 
 void TeamChatManager::RaiseByClass(const ChatMessageRef& message) {
@@ -71,14 +71,14 @@ void TeamChatManager::RaiseByClass(const ChatMessageRef& message) {
 
 ChatMessageRef TeamChatManager::ConvertPayloadToChatMessage(const MessageContentPayload& record) const {
   ChatMessageRef message;
-  channelLog_.Guard("Error converting payload to chat message: ", [&] { message = MessageFromRecord(record); });
+  _chatContextKey.Guard("Error converting payload to chat message: ", [&] { message = MessageFromRecord(record); });
   if (message) MarkIfHelped(*message);
   return message;
 }
 
 void TeamChatManager::MarkIfHelped(ChatMessage& message) const {
   HelpMessage* const request = message.As<HelpMessage>();
-  if (request && helpedMessageIds_.contains(request->ID)) request->Help();
+  if (request && _helpedMessageIds.contains(request->ID)) request->Help();
 }
 
 }  // namespace brawnik::social

@@ -60,7 +60,7 @@ Task<> TeamChatManager::Send(Request request, CancelToken token) {
   if (!CheckConnected()) co_return;
   try {
     const ChatClient::Ack ack = co_await TolvaneChat::Client()->SendMessageAsync(
-        channelId_, request.type, request.payload, /*waitForAck=*/true, token);
+        _channelId, request.type, request.payload, /*waitForAck=*/true, token);
     if (!ack) {
       ReportError("Send Error", request.unacknowledged);
     } else if (request.onAcknowledged) {
@@ -75,8 +75,8 @@ Task<> TeamChatManager::Send(Request request, CancelToken token) {
 }
 
 void TeamChatManager::MarkHelped(const std::string& messageId) {
-  helpedMessageIds_.insert(messageId);
-  const auto request = std::dynamic_pointer_cast<HelpMessage>(messages_.Find(messageId));
+  _helpedMessageIds.insert(messageId);
+  const auto request = std::dynamic_pointer_cast<HelpMessage>(_messages.Find(messageId));
   if (!request) return;
   request->Help();
   OnMessageUpdate(request);

@@ -9,11 +9,11 @@
 namespace brawnik::social {
 
 Task<Handle<TeamChatManager>> TeamChats::GetCurrentAsync() {
-  while (isInitializing_) co_await NextFrame();
-  isInitializing_ = true;
+  while (_isInitializing) co_await NextFrame();
+  _isInitializing = true;
   const auto lookup = OrNeutral(LookUp(), TeamChatManager::kLog, "Error in GetCurrentTeamChatAsync: ");
   const Handle<TeamChatManager> manager = co_await lookup;
-  isInitializing_ = false;
+  _isInitializing = false;
   co_return manager;
 }
 
@@ -21,13 +21,13 @@ Task<Handle<TeamChatManager>> TeamChats::LookUp() {
   if (!TolvaneChat::IsInitialized()) co_await TolvaneChat::ConnectAsync();
   const std::string teamId = co_await TeamManager::GetMyTeamId();
   // A player who left and came back has to announce the channel anew.
-  if (std::exchange(teamId_, teamId) != teamId) instance_ = nullptr;
-  if (teamId_.empty()) {
+  if (std::exchange(_teamId, teamId) != teamId) _instance = nullptr;
+  if (_teamId.empty()) {
     TeamChatManager::kLog.Info("Player is not in a team");
     co_return nullptr;
   }
-  if (!instance_ || !instance_->isInitialized_) instance_ = co_await GetTeamChatAsync();
-  co_return instance_;
+  if (!_instance || !_instance->_isInitialized) _instance = co_await GetTeamChatAsync();
+  co_return _instance;
 }
 
 Task<Handle<TeamChatManager>> TeamChats::GetTeamChatAsync() {

@@ -15,16 +15,16 @@ class TeamChats : public Tracked {
   Task<Handle<TeamChatManager>> GetCurrentAsync();
 
   // As of the last lookup.
-  const std::string& TeamId() const { return teamId_; }
-  std::string ChannelId() const { return "team_" + teamId_; }
+  const std::string& TeamId() const { return _teamId; }
+  std::string ChannelId() const { return "team_" + _teamId; }
 
  private:
   Task<Handle<TeamChatManager>> LookUp();
   Task<Handle<TeamChatManager>> GetTeamChatAsync();
 
-  std::string teamId_;
-  bool isInitializing_ = false;
-  Handle<TeamChatManager> instance_;
+  std::string _teamId;
+  bool _isInitializing = false;
+  Handle<TeamChatManager> _instance;
   std::vector<std::unique_ptr<TeamChatManager>> managers_;
 };
 

@@ -28,9 +28,9 @@ std::string ChatAddress(const std::string& socialId) {
 }  // namespace
 
 Task<bool> TolvaneChat::ConnectAsync() { return Instance().Connect(); }
-Handle<ChatClient> TolvaneChat::Client() { return Instance().client_.get(); }
-bool TolvaneChat::IsInitialized() { return Instance().isInitialized_; }
-bool TolvaneChat::IsAttemptingReconnection() { return Instance().isAttemptingReconnection_; }
+Handle<ChatClient> TolvaneChat::Client() { return Instance()._chatClientInstance.get(); }
+bool TolvaneChat::IsInitialized() { return Instance()._isInitialized; }
+bool TolvaneChat::IsAttemptingReconnection() { return Instance()._isAttemptingReconnection; }
 Signal<bool>& TolvaneChat::OnConnectionStatusChanged() { return Instance().onConnectionStatusChanged_; }
 
 WebSocketState TolvaneChat::ConnectionState() {
@@ -39,38 +39,39 @@ WebSocketState TolvaneChat::ConnectionState() {
 
 Task<> TolvaneChat::DisconnectAsync() {
   TolvaneChat& chat = Instance();
-  chat.explicitDisconnect_ = true;
-  chat.reconnection_.Cancel();
-  chat.connection_.Cancel();
-  if (!chat.client_) co_return;
+  chat._explicitDisconnect = true;
+  chat._reconnectionCts.Cancel();
+  chat._connectionCts.Cancel();
+  if (!chat._chatClientInstance) co_return;
 
   // The transport is silent about a close that it was asked for, but the channels must learn of it.
   const bool wasOpen = IsOpen();
-  const Task<> closed = chat.client_->DisconnectAsync();
+  const Task<> closed = chat._chatClientInstance->DisconnectAsync();
   if (wasOpen) chat.onConnectionStatusChanged_(false);
   co_await closed;
 }
 
 void TolvaneChat::Initialize() {
   kLog.Info("Initialize called");
-  if (isInitialized_) return kLog.Info("Already initialized");
-  if (isConnecting_ || isAttemptingReconnection_) {
+  if (_isInitialized) return kLog.Info("Already initialized");
+  if (_isConnecting || _isAttemptingReconnection) {
     return kLog.Info("Initialization, connection, or reconnection already in progress");
   }
   try {
-    explicitDisconnect_ = false;
+    _explicitDisconnect = false;
     kLog.Info("Creating WebSocket client instance...");
     auto transport = std::make_unique<ChatSocketTransport>();
     transport->OnError.Connect([](const std::string& text) { kLog.Error("Native WebSocket error: " + text); });
 
     kLog.Info("Creating ChatClient instance...");
-    client_ = std::make_unique<ChatClient>(std::move(transport));
-    client_->ConnectionStatusChanged.Connect(*this, [this](ChatClient&, const auto& status) { HandleStatus(status); });
-    client_->ErrorOccurred.Connect(*this, [](ChatClient& client, const ErrorEventArgs& error) {
+    _chatClientInstance = std::make_unique<ChatClient>(std::move(transport));
+    _chatClientInstance->ConnectionStatusChanged.Connect(
+        *this, [this](ChatClient&, const auto& status) { HandleStatus(status); });
+    _chatClientInstance->ErrorOccurred.Connect(*this, [](ChatClient& client, const ErrorEventArgs& error) {
       kLog.Error(fmt::format("ChatClient Error: {} - {}. Current State: {}", error.Title, error.Message,
                              NameOf(client.ConnectionState())));
     });
-    isInitialized_ = true;
+    _isInitialized = true;
     kLog.Info("Initialized successfully");
   } catch (...) {
     kLog.Failure("Initialization failed: ");
@@ -80,27 +81,27 @@ void TolvaneChat::Initialize() {
 
 void TolvaneChat::CleanUp() {
   kLog.Info("Cleaning up resources");
-  client_.reset();
-  isInitialized_ = false;
+  _chatClientInstance.reset();
+  _isInitialized = false;
 }
 
 Task<bool> TolvaneChat::Connect() {
   kLog.Info("ConnectAsync called");
-  if (!isInitialized_) {
+  if (!_isInitialized) {
     kLog.Info("ConnectAsync: Not initialized, initializing now");
     Initialize();
   }
-  if (!isInitialized_) {
+  if (!_isInitialized) {
     kLog.Error("ConnectAsync: Initialization failed");
     co_return false;
   }
 
-  explicitDisconnect_ = false;
-  if (!isAttemptingReconnection_) {
-    reconnection_.Cancel();
-    reconnectionAttempts_ = 0;
+  _explicitDisconnect = false;
+  if (!_isAttemptingReconnection) {
+    _reconnectionCts.Cancel();
+    _reconnectionAttempts = 0;
   }
-  if (isConnecting_) {
+  if (_isConnecting) {
     kLog.Info("ConnectAsync: Connection already in progress.");
     co_return false;
   }
@@ -109,10 +110,10 @@ Task<bool> TolvaneChat::Connect() {
     co_return true;
   }
 
-  isConnecting_ = true;
-  std::exchange(connection_, CancelSource()).Cancel();
+  _isConnecting = true;
+  std::exchange(_connectionCts, CancelSource()).Cancel();
   const bool connected = co_await ConnectAsPlayer();
-  isConnecting_ = false;
+  _isConnecting = false;
   co_return connected;
 }
 
@@ -133,7 +134,7 @@ Task<bool> TolvaneChat::ConnectAsPlayer() {
 }
 
 Task<bool> TolvaneChat::ConnectWithinLimit(std::string url, std::string authToken) {
-  const CancelSource limit(connection_.Token());
+  const CancelSource limit(_connectionCts.Token());
   limit.CancelAfter(kConnectSeconds);
   try {
     co_await WithCancellation(ConnectInternalAsync(url, authToken), limit.Token());
@@ -143,7 +144,7 @@ Task<bool> TolvaneChat::ConnectWithinLimit(std::string url, std::string authToke
     }
     kLog.Error(fmt::format("ConnectAsync: ConnectInternalAsync completed but state is {}.", NameOf(ConnectionState())));
   } catch (const Cancelled&) {
-    if (connection_.IsCancelled()) {
+    if (_connectionCts.IsCancelled()) {
       kLog.Info("ConnectAsync: Connection attempt cancelled by system/caller.");
     } else if (limit.IsCancelled()) {
       kLog.Error("ConnectAsync: Connection attempt timed out.");
@@ -159,20 +160,20 @@ Task<bool> TolvaneChat::ConnectWithinLimit(std::string url, std::string authToke
 // A failed handshake raises no status, so this waits on until a later connection does.
 Task<> TolvaneChat::ConnectInternalAsync(std::string url, std::string authToken) {
   const Completion<bool> firstStatus;
-  const Subscription listening =
-      client_->ConnectionStatusChanged.Connect([firstStatus](ChatClient&, const ConnectionStatusEventArgs& status) {
+  const Subscription listening = _chatClientInstance->ConnectionStatusChanged.Connect(
+      [firstStatus](ChatClient&, const ConnectionStatusEventArgs& status) {
         firstStatus.Complete(status.IsConnected);
       });
   try {
-    co_await client_->ConnectAsync(url, authToken);
+    co_await _chatClientInstance->ConnectAsync(url, authToken);
     const bool connected = co_await firstStatus.GetTask();
-    client_->ConnectionStatusChanged.Disconnect(listening);
+    _chatClientInstance->ConnectionStatusChanged.Disconnect(listening);
     if (!connected) {
       throw ConnectionException("ConnectInternalAsync: WebSocket connection failed. Reason from ChatClient: Succeeded");
     }
     kLog.Info("ConnectInternalAsync: Connection reported as successful by ChatClient.");
   } catch (...) {
-    client_->ConnectionStatusChanged.Disconnect(listening);
+    _chatClientInstance->ConnectionStatusChanged.Disconnect(listening);
     kLog.Failure("ConnectInternalAsync: Exception: ");
     throw;
   }

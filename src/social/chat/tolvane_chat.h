@@ -46,17 +46,17 @@ class TolvaneChat : public Tracked {
   void HandleStatus(const ConnectionStatusEventArgs& status);
   Task<> ReconnectionLoop();
   Task<bool> AttemptReconnection(CancelToken token);
-  bool IsReconnectionMoot() const { return IsOpen() || explicitDisconnect_ || isConnecting_; }
+  bool IsReconnectionMoot() const { return IsOpen() || _explicitDisconnect || _isConnecting; }
 
   Signal<bool> onConnectionStatusChanged_;
-  std::unique_ptr<ChatClient> client_;
-  bool isInitialized_ = false;
-  bool isConnecting_ = false;
-  bool isAttemptingReconnection_ = false;
-  bool explicitDisconnect_ = false;
-  int reconnectionAttempts_ = 0;
-  CancelSource connection_;
-  CancelSource reconnection_;
+  std::unique_ptr<ChatClient> _chatClientInstance;
+  bool _isInitialized = false;
+  bool _isConnecting = false;
+  bool _isAttemptingReconnection = false;
+  bool _explicitDisconnect = false;
+  int _reconnectionAttempts = 0;
+  CancelSource _connectionCts;
+  CancelSource _reconnectionCts;
 };
 
 }  // namespace brawnik::social

@@ -9,40 +9,40 @@ namespace brawnik::social {
 void TolvaneChat::HandleStatus(const ConnectionStatusEventArgs& status) {
   kLog.Info(fmt::format(
       "HandleChatClientConnectionStatusChanged: IsConnected={}, Reason='{}'. Current State: {}, ExplicitDisconnect: {}",
-      Flag(status.IsConnected), status.Reason, NameOf(ConnectionState()), Flag(explicitDisconnect_)));
+      Flag(status.IsConnected), status.Reason, NameOf(ConnectionState()), Flag(_explicitDisconnect)));
   // A listener that fails must not keep the connection from being reset or tried again.
   kLog.Guard("Error in OnConnectionStatusChanged handler: ", [&] { onConnectionStatusChanged_(status.IsConnected); });
 
   if (status.IsConnected) {
-    isAttemptingReconnection_ = false;
-    reconnectionAttempts_ = 0;
-    reconnection_.Cancel();
+    _isAttemptingReconnection = false;
+    _reconnectionAttempts = 0;
+    _reconnectionCts.Cancel();
     kLog.Info("Connection established. Reconnection process reset.");
-  } else if (isInitialized_ && !isConnecting_ && !isAttemptingReconnection_ && !explicitDisconnect_) {
+  } else if (_isInitialized && !_isConnecting && !_isAttemptingReconnection && !_explicitDisconnect) {
     kLog.Info("Connection lost. Initiating reconnection process due to ChatClient status change.");
-    reconnectionAttempts_ = 0;
-    isAttemptingReconnection_ = true;
+    _reconnectionAttempts = 0;
+    _isAttemptingReconnection = true;
     ReconnectionLoop().Forget();
   } else {
     kLog.Info(fmt::format("Skipping reconnection. Initialized={}, Connecting={}, AttemptingRec={}, ExplicitDisc={}",
-                          Flag(isInitialized_), Flag(isConnecting_), Flag(isAttemptingReconnection_),
-                          Flag(explicitDisconnect_)));
+                          Flag(_isInitialized), Flag(_isConnecting), Flag(_isAttemptingReconnection),
+                          Flag(_explicitDisconnect)));
   }
 }
 
 Task<> TolvaneChat::ReconnectionLoop() {
-  std::exchange(reconnection_, CancelSource()).Cancel();
-  const CancelToken token = reconnection_.Token();
+  std::exchange(_reconnectionCts, CancelSource()).Cancel();
+  const CancelToken token = _reconnectionCts.Token();
   kLog.Info("Starting Reconnection Loop.");
   try {
-    for (bool goOn = true; goOn && reconnectionAttempts_ < MaxReconnectionAttempts && !token.IsCancelled();) {
+    for (bool goOn = true; goOn && _reconnectionAttempts < MaxReconnectionAttempts && !token.IsCancelled();) {
       goOn = co_await AttemptReconnection(token);
     }
   } catch (...) {
     kLog.Failure("Error in reconnection loop: ");
   }
-  isAttemptingReconnection_ = false;
-  if (reconnectionAttempts_ >= MaxReconnectionAttempts) {
+  _isAttemptingReconnection = false;
+  if (_reconnectionAttempts >= MaxReconnectionAttempts) {
     kLog.Error("Max reconnection attempts reached. Stopping reconnection process.");
   }
 }
@@ -50,15 +50,15 @@ Task<> TolvaneChat::ReconnectionLoop() {
 // One wait and one connect. Answers whether another attempt is called for.
 Task<bool> TolvaneChat::AttemptReconnection(CancelToken token) {
   const auto circumstances = [this] {
-    return fmt::format("Open={}, ExplicitDisconnect={}, IsConnecting={}", Flag(IsOpen()), Flag(explicitDisconnect_),
-                       Flag(isConnecting_));
+    return fmt::format("Open={}, ExplicitDisconnect={}, IsConnecting={}", Flag(IsOpen()), Flag(_explicitDisconnect),
+                       Flag(_isConnecting));
   };
   if (IsReconnectionMoot()) {
     kLog.Info("Reconnection loop stopping: " + circumstances());
     co_return false;
   }
 
-  const int attempt = ++reconnectionAttempts_;
+  const int attempt = ++_reconnectionAttempts;
   const int delayMs = std::min(ReconnectionBaseDelayMs << (attempt - 1), ReconnectionMaxDelayMs);
   kLog.Info(fmt::format("Reconnection attempt {}/{}. Waiting {}ms.", attempt, MaxReconnectionAttempts, delayMs));
   try {
@@ -76,7 +76,7 @@ Task<bool> TolvaneChat::AttemptReconnection(CancelToken token) {
   kLog.Info(fmt::format("Reconnection Loop: Attempting ConnectAsync (attempt {}).", attempt));
   const bool connected = co_await Connect();
   kLog.Info(connected ? "Reconnection Loop: ConnectAsync reported success."
-                      : fmt::format("Reconnection Loop: ConnectAsync attempt {} failed.", reconnectionAttempts_));
+                      : fmt::format("Reconnection Loop: ConnectAsync attempt {} failed.", _reconnectionAttempts));
   co_return !connected;
 }
 

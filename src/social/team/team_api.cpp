@@ -26,75 +26,75 @@ TeamApi& TeamApi::Instance() { return Service<TeamApi>(); }
 
 Answer<TeamsListResponse> TeamApi::ListTeamsAsync(const std::string& searchTerm) const {
   return Starting(kLog, "Error listing teams: ", [&] {
-    return searchTerm.empty() ? teamOps_.SuggestTeamsAsync() : teamOps_.SearchTeamsAsync(searchTerm);
+    return searchTerm.empty() ? _teamOps.SuggestTeamsAsync() : _teamOps.SearchTeamsAsync(searchTerm);
   });
 }
 
 Answer<Player> TeamApi::GetPlayerAsync() const {
-  return Starting(kLog, "Error getting my team: ", [&] { return teamOps_.GetPlayerAsync(); });
+  return Starting(kLog, "Error getting my team: ", [&] { return _teamOps.GetPlayerAsync(); });
 }
 
 TeamAnswer TeamApi::GetTeamAsync(const std::string& teamId) const {
-  return Starting(kLog, "Error getting team " + teamId + ": ", [&] { return teamOps_.GetTeamAsync(teamId); });
+  return Starting(kLog, "Error getting team " + teamId + ": ", [&] { return _teamOps.GetTeamAsync(teamId); });
 }
 
 TeamAnswer TeamApi::CreateTeamAsync(const std::string& name, const std::string& description, int capacity,
                                     int requiredLevel, int teamType, int badge) const {
   return Starting(kLog, "Error creating team: ", [&] {
-    return teamOps_.CreateTeamAsync({Details(name, description, capacity, requiredLevel, teamType, badge)});
+    return _teamOps.CreateTeamAsync({Details(name, description, capacity, requiredLevel, teamType, badge)});
   });
 }
 
 TeamAnswer TeamApi::JoinTeamAsync(const std::string& teamId) const {
   return Starting(kLog, "Error joining team " + teamId + ": ",
-                  [&] { return teamOps_.JoinTeamAsync(JoinTeamRequest{teamId}); });
+                  [&] { return _teamOps.JoinTeamAsync(JoinTeamRequest{teamId}); });
 }
 
 TeamAnswer TeamApi::LeaveTeamAsync() const {
-  return Starting(kLog, "Error leaving: ", [&] { return teamOps_.LeaveTeamAsync(LeaveTeamRequest()); });
+  return Starting(kLog, "Error leaving: ", [&] { return _teamOps.LeaveTeamAsync(LeaveTeamRequest()); });
 }
 
 TeamAnswer TeamApi::UpdateTeamAsync(const std::string& name, int capacity, int requiredLevel, int teamType,
                                     const std::string& description, int badge) const {
   return Starting(kLog, "Error: ", [&] {
-    return teamOps_.UpdateTeamAsync({Details(name, description, capacity, requiredLevel, teamType, badge)});
+    return _teamOps.UpdateTeamAsync({Details(name, description, capacity, requiredLevel, teamType, badge)});
   });
 }
 
 TeamAnswer TeamApi::PromoteMemberAsync(const std::string& targetSocialId) const {
-  return Starting(kLog, "Error: ", [&] { return teamOps_.PromoteMemberAsync(PromoteMemberRequest{targetSocialId}); });
+  return Starting(kLog, "Error: ", [&] { return _teamOps.PromoteMemberAsync(PromoteMemberRequest{targetSocialId}); });
 }
 
 TeamAnswer TeamApi::DemoteMemberAsync(const std::string& targetSocialId) const {
   return Starting(
-      kLog, "Error demoting member: ", [&] { return teamOps_.DemoteMemberAsync(DemoteMemberRequest{targetSocialId}); });
+      kLog, "Error demoting member: ", [&] { return _teamOps.DemoteMemberAsync(DemoteMemberRequest{targetSocialId}); });
 }
 
 TeamAnswer TeamApi::KickMemberAsync(const std::string& targetSocialId) const {
   return Starting(
-      kLog, "Error kicking member: ", [&] { return teamOps_.KickMemberAsync(KickMemberRequest{targetSocialId}); });
+      kLog, "Error kicking member: ", [&] { return _teamOps.KickMemberAsync(KickMemberRequest{targetSocialId}); });
 }
 
 Answer<JoinRequestsResponse> TeamApi::GetJoinRequestsAsync() const {
   return Starting(
-      kLog, "Error getting join requests: ", [&] { return teamOps_.GetJoinRequestsAsync(JoinRequestsRequest()); });
+      kLog, "Error getting join requests: ", [&] { return _teamOps.GetJoinRequestsAsync(JoinRequestsRequest()); });
 }
 
 Answer<PlayerJoinRequestsResponse> TeamApi::GetPlayerJoinRequestsAsync() const {
   return Starting(kLog, "Error getting player join requests: ", [&] {
-    return teamOps_.GetPlayerJoinRequestsAsync(PlayerJoinRequestsRequest());
+    return _teamOps.GetPlayerJoinRequestsAsync(PlayerJoinRequestsRequest());
   });
 }
 
 Task<> TeamApi::AcceptJoinRequestAsync(const std::string& targetSocialId) const {
   return Starting(kLog, "Error accepting join request: ", [&] {
-    return teamOps_.AcceptJoinRequestAsync(AcceptJoinRequest{targetSocialId});
+    return _teamOps.AcceptJoinRequestAsync(AcceptJoinRequest{targetSocialId});
   });
 }
 
 Task<> TeamApi::RejectJoinRequestAsync(const std::string& targetSocialId) const {
   return Starting(kLog, "Error rejecting join request: ", [&] {
-    return teamOps_.RejectJoinRequestAsync(RejectJoinRequest{targetSocialId});
+    return _teamOps.RejectJoinRequestAsync(RejectJoinRequest{targetSocialId});
   });
 }
 
@@ -103,13 +103,13 @@ Task<> TeamApi::IncrementStat(int incrementValue, const std::string& statId) con
     IncrementStatRequest request;
     request.IncrementValue = incrementValue;
     request.StatId = statId;
-    return teamOps_.IncrementStat(request);
+    return _teamOps.IncrementStat(request);
   });
 }
 
 Task<bool> TeamApi::IsServerHealthyAsync() const {
   try {
-    co_return co_await teamOps_.IsServerHealthyAsync();
+    co_return co_await _teamOps.IsServerHealthyAsync();
   } catch (...) {
     kLog.Failure("Error checking server health: ");
     co_return false;

@@ -37,7 +37,7 @@ class TeamApi {
   Task<bool> IsServerHealthyAsync() const;
 
  private:
-  TeamOps teamOps_;
+  TeamOps _teamOps;
 };
 
 }  // namespace brawnik::social
