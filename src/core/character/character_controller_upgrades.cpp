@@ -25,19 +25,7 @@ void CharacterController::LoadUpgrades() {
 
 namespace {
 
-CharacterUpgrade TablesOf(const CharacterUpgrade& upgrade) {
-  CharacterUpgrade tables;
-  tables.UpgradeName = upgrade.UpgradeName;
-  tables.MaxLevel = upgrade.MaxLevel;
-  tables.DefaultValue = upgrade.DefaultValue;
-  tables.MaxValue = upgrade.MaxValue;
-  tables.StartCost = upgrade.StartCost;
-  tables.Prices = upgrade.Prices;
-  tables.Values = upgrade.Values;
-  return tables;
-}
-
-// Each remote entry is read over the tables of the upgrade it names, so that a member it leaves out keeps the
+// Each remote entry is read over a copy of the upgrade it names, so that a member it leaves out keeps the
 // built-in value: an entry without "MaxLevel" would otherwise bring every stored level down to 0, and the next
 // purchase would store that. Entries that name no upgrade are passed over.
 struct RemoteUpgrades {
@@ -52,7 +40,7 @@ struct RemoteUpgrades {
       ReadJson(entry.text, named);
       const auto found = std::ranges::find(*local, named.UpgradeName, &CharacterUpgrade::UpgradeName);
       if (found == local->end()) continue;
-      ReadJson(entry.text, upgrades.emplace_back(TablesOf(*found)));
+      ReadJson(entry.text, upgrades.emplace_back(*found));
     }
   }
 };
