@@ -1,3 +1,5 @@
+#include <optional>
+
 #include "core/character/character_controller.h"
 #include "core/game/game_manager.h"
 #include "platform/animation/tween.h"
@@ -23,25 +25,25 @@ void Flash(SceneObject& message, float seconds) {
 
 }  // namespace
 
-// Each entry is read on its own, so that a damaged one costs only itself. The whole text is kept aside then, since the
-// next save leaves that entry out.
+// Each entry is read on its own, so that a damaged one costs only itself. The whole text is still set aside like any
+// damaged record, since the next save leaves that entry out.
 void PaintManager::LoadSkins() {
-  std::vector<RawJson> stored;
-  LoadRecord(kSkinsKey, stored);
-  bool damaged = false;
-  for (const RawJson& entry : stored) {
-    auto skin = std::make_shared<Skin>();
-    try {
-      ReadJson(entry.text, *skin);
-    } catch (const JsonError& error) {
-      Log::Notice(
-          fmt::format("A saved skin is damaged ({}). The list is kept as \"{}_Damaged\".", error.what(), kSkinsKey));
-      damaged = true;
-      continue;
+  LoadStoredText(kSkinsKey, [this](const std::string& text) {
+    std::vector<RawJson> stored;
+    ReadJson(text, stored);
+    std::optional<JsonError> damage;
+    for (const RawJson& entry : stored) {
+      auto skin = std::make_shared<Skin>();
+      try {
+        ReadJson(entry.text, *skin);
+      } catch (const JsonError& error) {
+        damage = error;
+        continue;
+      }
+      if (!skin->isLocal && skin->ReadPicture()) SavedSkins.push_back(std::move(skin));
     }
-    if (!skin->isLocal && skin->ReadPicture()) SavedSkins.push_back(std::move(skin));
-  }
-  if (damaged) Store::SetText(std::string(kSkinsKey) + "_Damaged", Store::GetText(kSkinsKey));
+    if (damage) throw *damage;
+  });
 }
 
 void PaintManager::SaveSkins() const { SaveRecord(kSkinsKey, SavedSkins); }
