@@ -126,10 +126,7 @@ TEST_F(OfflineScores, AreDroppedWhenTheBackendSaysTheRunHasEnded) {
 
 TEST_F(OfflineScores, OfANewRunOutliveALateListThatLacksIt) {
   StartTournaments();
-  backend.Script("/all", {.hold = true, .times = 1});
-  const std::size_t asked = backend.Received("/all").size();
-  runtime->Step(30);
-  PumpUntilReceived("/all", asked + 1);
+  PollHeldAt("/all");
   SetRun(2, 20);
   runtime->Step(30);
   PumpUntil([] { return TournamentManager::GetTournamentById(2) != nullptr; });

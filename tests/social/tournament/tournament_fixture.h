@@ -42,6 +42,14 @@ class TournamentTest : public SocialTest {
     PumpUntilIdle();
   }
 
+  // Starts the next poll and lets it run until its request to `path` has arrived, whose answer the backend holds back.
+  void PollHeldAt(std::string_view path) {
+    backend.Script(path, {.hold = true, .times = 1});
+    const std::size_t asked = backend.Received(path).size();
+    runtime->Step(30);
+    PumpUntilReceived(path, asked + 1);
+  }
+
   // Of the first run.
   int BackendTotal() { return backend.Call("tournament_scores", {{"id", 1}, {"schedule_id", 10}}).at(kMe); }
   static std::vector<int> Queued() {

@@ -107,10 +107,7 @@ TEST_F(Tournaments, AreNotSetBackByAnAnswerThatComesLate) {
 
   // A poll whose joined runs are slow to come overlaps with a later poll and with a join.
   SetRun(3, 30);
-  backend.Script("/mine", {.hold = true, .times = 1});
-  const std::size_t asked = backend.Received("/mine").size();
-  runtime->Step(30);
-  PumpUntilReceived("/mine", asked + 1);
+  PollHeldAt("/mine");
   SetRun(4, 40);
   runtime->Step(30);
   const auto tournament = TournamentManager::GetTournamentById(1);
