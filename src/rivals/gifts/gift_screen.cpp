@@ -1,5 +1,8 @@
 #include "rivals/gifts/gift_screen.h"
 
+#include <algorithm>
+#include <optional>
+
 #include "core/game/game_manager.h"
 #include "platform/animation/timeline.h"
 #include "platform/animation/tween.h"
@@ -19,6 +22,18 @@ namespace {
 constexpr char kPauseJob[] = "GiftScreen";
 constexpr float kMoveSeconds = 0.5f;
 
+bool StillToGive(const GiftBox& box) { return !box.Showed && !box.GiftItem->Unlocked(); }
+
+// The giant whose marker the gift hangs over: the one just outgrown, whichever gifts were skipped, bought in the shop
+// or seen in an earlier run.
+std::optional<int> GiantUnder(const GiftBox& box) {
+  const auto& boxes = GiftBoxManager::Instance->giftBoxesData.GiftBoxes;
+  const auto found = std::ranges::find(boxes, &box, &std::shared_ptr<GiftBox>::get);
+  const auto index = found - boxes.begin();
+  if (found == boxes.end() || index >= std::ssize(GiantManager::Instance->allGiantCharacterControllerList)) return {};
+  return static_cast<int>(index);
+}
+
 }  // namespace
 
 bool GiftScreen::MayTakeGift() const {
@@ -28,12 +43,12 @@ bool GiftScreen::MayTakeGift() const {
 }
 
 void GiftScreen::ShowGift(std::shared_ptr<GiftBox> giftBox) {
-  if (giftBox->Showed || giftBox->GiftItem->Unlocked()) return;
+  if (!StillToGive(*giftBox)) return;
   if (_isGiftScreenOpened) return _giftBoxOrderList.push_back(std::move(giftBox));
 
   GiantManager& giants = *GiantManager::Instance;
-  if (_openedGiftBoxCounter < std::ssize(giants.allGiantCharacterControllerList)) {
-    giants.PassGiant(_openedGiftBoxCounter);
+  if (const std::optional<int> giant = GiantUnder(*giftBox)) {
+    giants.PassGiant(*giant);
   } else {
     giants.m_GiantNameText->text.clear();  // or the last giant would be announced with every further gift
   }
@@ -52,7 +67,6 @@ void GiftScreen::ShowGift(std::shared_ptr<GiftBox> giftBox) {
   SoundManager::instance->PlayConfettiSound();
   Object().Show();
   ScheduleNoThanks();
-  ++_openedGiftBoxCounter;
 }
 
 void GiftScreen::StageItem() {
@@ -142,10 +156,13 @@ void GiftScreen::CheckOrderList() {
   if (!_giftBoxOrderList.empty()) UIManager::instance->ShowGiftBoxFromOrderList();
 }
 
+// A gift whose item the player took meanwhile is dropped, and the next one takes its turn at once.
 void GiftScreen::ShowGiftBoxInOrderList() {
-  if (_giftBoxOrderList.empty()) return;
-  ShowGift(_giftBoxOrderList.front());
-  _giftBoxOrderList.pop_front();
+  while (!_giftBoxOrderList.empty()) {
+    std::shared_ptr<GiftBox> next = std::move(_giftBoxOrderList.front());
+    _giftBoxOrderList.pop_front();
+    if (StillToGive(*next)) return ShowGift(std::move(next));
+  }
 }
 
 void GiftScreen::Report(const char* event) const {

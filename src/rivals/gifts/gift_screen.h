@@ -61,7 +61,6 @@ class GiftScreen : public Component {
   bool _isGiftScreenOpened = false;
   bool closing_ = false;
   std::deque<std::shared_ptr<GiftBox>> _giftBoxOrderList;
-  int _openedGiftBoxCounter = 0;
   Running comingNoThanks_;
 };
 

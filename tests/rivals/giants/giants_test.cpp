@@ -148,6 +148,40 @@ TEST(Gifts, AcceptingHoldsTheDeclineBackAndIsReportedAsTaken) {
   EXPECT_FALSE(game.IsDisplayed("GiftScreen"));
 }
 
+// Three gifts come due at once. The player gets the second one's item elsewhere while the first is on the screen: it
+// is dropped, and the third still comes.
+TEST(Gifts, OneWhoseItemWasTakenMeanwhileGivesItsTurnToTheNext) {
+  Playtest game{WithGifts()};
+  game.Run(3);
+  game.Player().SetMuscle(Giant(2).Muscle() + 1);
+  game.RunUntilDisplayed("GiftScreen");
+  EXPECT_EQ(game.Text("GiftName"), "Bunny Ears");
+  Unlockable& taken = *game.Game().GetItemByName("Propeller Cap");
+  taken.ConnectedGroup->SellectItem(taken, false);
+  game.RunUntilDisplayed("DeclineGift", 2.1);
+  game.Press("DeclineGift");
+  game.RunUntil([&] { return !game.IsDisplayed("GiftScreen"); }, 1);
+  game.RunUntilDisplayed("GiftScreen", 2);
+  EXPECT_EQ(game.Text("GiftName"), "Pirate Hat");
+  EXPECT_THAT(Tolvane::RecentEvents().Details("special_gift_offer"),
+              ElementsAre("level 5, Gift Name: Bunny Ears", "level 5, Gift Name: Pirate Hat"));
+}
+
+// The gift of the first giant was bought in the shop, so the first gift screen comes for the second giant: it is that
+// one that the player has outgrown.
+TEST(Gifts, NameTheGiantWhoseMarkerWasPassed) {
+  Playtest game{WithGifts()};
+  Unlockable& bought = *game.Game().GetItemByName("Bunny Ears");
+  bought.ConnectedGroup->SellectItem(bought, false);
+  game.Run(3);
+  game.Player().SetMuscle(Giant(1).Muscle() + 1);
+  game.RunUntilDisplayed("GiftScreen");
+  EXPECT_EQ(game.Text("GiftName"), "Propeller Cap");
+  EXPECT_EQ(game.Text("GiantName"), GiantManager::Instance->m_AllGiantData.allGiantDataArray[1].giantInfo.playerName);
+  EXPECT_EQ(Store::GetInt("Giant_Defeated_0"), 0);
+  EXPECT_EQ(Store::GetInt("Giant_Defeated_1"), 1);
+}
+
 TEST(Gifts, ComeAtTheirRemoteHeightsWithoutGiants) {
   Playtest game{
       WithGifts().WithMuscle(60).WithRemote("giant_rivals_enable", "false").WithRemote("GiftBoxes", R"({"GiftBoxes": [
