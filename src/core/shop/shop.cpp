@@ -6,6 +6,7 @@
 #include "core/shop/shop_item_ui.h"
 #include "platform/runtime/log.h"
 #include "platform/ui/button.h"
+#include "platform/ui/image.h"
 #include "platform/ui/scroll_view.h"
 #include "services/sdk/tolvane.h"
 
@@ -29,11 +30,17 @@ void Shop::ChangePage(const std::string& GroupName) {
     tile->Object().Show();
     if (tile->ConnectedItem->IsSellected()) equipped = tile.Get();
   }
-  if (equipped) {
-    ScrollRect->ScrollTo(*equipped->Button);
-  } else {
-    ScrollRect->SetScroll(0);
-  }
+  ScrollRect->SetScroll(0);
+  if (equipped) ScrollToRowOf(*equipped->Button);
+}
+
+// The equipped tile's row comes first in the window, as whole as the first row is at the top of the list. The window
+// holds whole rows, so that the row at its top is never cut off under the tabs, also at the end of the list.
+void Shop::ScrollToRowOf(const ui::Widget& tile) {
+  Background->LayOutNow();  // the page, which sizes the window
+  const auto top = [](const ui::Widget& widget) { return widget.Object().LocalPosition().y + widget.Size().y / 2; };
+  const Handle<ShopItemUI>& first = PageOf(*shownGroup_).GeneratedShopItemUis.front();
+  ScrollRect->SetScroll(top(*first->Button) - top(tile));
 }
 
 void Shop::SellectItem(const ShopItemUI& item) { DescriptionBox->SetItem(item.ConnectedItem.Get()); }

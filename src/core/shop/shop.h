@@ -13,6 +13,7 @@ class ShopItemUI;
 namespace ui {
 class Image;
 class ScrollView;
+class Widget;
 }  // namespace ui
 
 // The shop page: a tab of tiles for each item group, made when it is first opened and then kept.
@@ -41,6 +42,7 @@ class Shop : public Component {
  private:
   ItemGroup* FindGroup(const std::string& name) const;
   ShopPage& PageOf(ItemGroup& group);
+  void ScrollToRowOf(const ui::Widget& tile);
 
   Handle<ItemGroup> shownGroup_;
 };

@@ -19,8 +19,27 @@ namespace {
 using namespace palette;
 using namespace ui;
 
-constexpr Vec2 kTileSize{200, 226};
+// A tile's box holds all that it draws, the lip below its face included, so that a row seen at the edge of the window
+// shows nothing of the rows beyond it.
+constexpr Vec2 kTileSize{210, 226};
+constexpr float kTileSpacing = 12;
+const Placement kFace = Inset(0, 4, 0, 12);
 constexpr float kTileRadius = 28;
+
+// The band between the tabs and the description, in whose middle the window on the tiles takes as many whole rows as
+// fit. With the shop scrolled by whole rows, the rows at its edges are then never cut off, even at the list's ends.
+class WholeRows : public Widget {
+ public:
+  Handle<Widget> window;
+
+ private:
+  void ArrangeChildren() override {
+    const float step = kTileSize.y + kTileSpacing;
+    const float height = std::max(1.f, std::floor((Size().y - kTileSpacing) / step)) * step + kTileSpacing;
+    if (window->Size().y != height) window->Place(Band(kCenter, 0, height));
+    Widget::ArrangeChildren();
+  }
+};
 
 // Lights a tab's button while the shop shows its group.
 class ShopTab : public Component {
@@ -48,19 +67,19 @@ void BuildTab(Shop& shop, float x, const std::string& group, std::string icon, s
 
 // A capsule along the foot of a tile. Gives its text.
 Text& BuildStatus(Parent face, std::string name, Color color, std::string icon, std::string text) {
-  Image& strip = kit::Box(face, std::move(name), Band(kBottom, 32, 42, 14), color);
-  if (!icon.empty()) kit::Icon(strip, "Icon", At(kLeft, {24, 0}, {36, 36}), icon);
+  Image& strip = kit::Box(face, std::move(name), Band(kBottom, 29, 38, 14), color);
+  if (!icon.empty()) kit::Icon(strip, "Icon", At(kLeft, {24, 0}, {34, 34}), icon);
   return kit::Label(strip, "Text", Inset(icon.empty() ? 12 : 44, 0, 12, 2), std::move(text), 25);
 }
 
 void BuildUnlockedFace(ShopItemUI& tile) {
-  Image& face = kit::Panel(tile, "Unlocked", Fill(), kWhite);
+  Image& face = kit::Panel(tile, "Unlocked", kFace, kWhite);
   face.cornerRadius = kTileRadius;
   face.shadow.color = Color::Hex(0xB9BEDC);
   tile.UnlockedPanel = face.Object();
   tile.Background = face;
-  tile.IconImage = kit::Icon(face, "Icon", At(kTop, {0, -72}, {128, 128}));
-  tile.itemName = kit::Caption(face, "Name", Band(kBottom, 74, 32, 10), "", 25);
+  tile.IconImage = kit::Icon(face, "Icon", At(kTop, {0, -66}, {120, 120}));
+  tile.itemName = kit::Caption(face, "Name", Band(kBottom, 66, 30, 10), "", 25);
   tile.itemName->format.wraps = false;
   tile.itemPrice = BuildStatus(face, "Price", kInk, "coin", "");
   tile.itemPrice->color = kGold;
@@ -71,9 +90,9 @@ void BuildUnlockedFace(ShopItemUI& tile) {
 }
 
 void BuildLockedFace(ShopItemUI& tile) {
-  Image& face = kit::Box(tile, "Locked", Inset(-4, -4, -4, -12), kInk.WithAlpha(0.4f), kTileRadius + 4);
+  Image& face = kit::Box(tile, "Locked", Inset(-4, 0, -4, 0), kInk.WithAlpha(0.4f), kTileRadius + 4);
   tile.LockedPanel = face.Object();
-  tile.Silhouette = kit::Icon(face, "Silhouette", At(kTop, {0, -92}, {128, 128}));
+  tile.Silhouette = kit::Icon(face, "Silhouette", At(kTop, {0, -90}, {120, 120}));
   tile.Silhouette->color = {0.04f, 0.02f, 0.16f, 0.55f};
   kit::Icon(face, "Lock", At(kBottom, {0, 48}, {56, 56}), "lock");
 }
@@ -85,7 +104,7 @@ ShopItemUI& BuildTile(SceneObject& parent) {
   auto& tile = button.Object().Add<ShopItemUI>();
   tile.Button = button;
   tile.SellectedColor = Color::Hex(0xD2F9B4);
-  tile.Highlight = kit::Box(button, "Highlight", Inset(-11, -11, -11, -19), kGold, kTileRadius + 11).Object();
+  tile.Highlight = kit::Box(button, "Highlight", Inset(-11, -7, -11, -7), kGold, kTileRadius + 11).Object();
   BuildUnlockedFace(tile);
   BuildLockedFace(tile);
   kit::OnClick(button, tile, &ShopItemUI::SellectItem);
@@ -135,10 +154,12 @@ void BuildShop(const Hud& hud) {
   BuildTab(shop, 160, "LiftObjects", "dumbbell", "OBJECTS");
   BuildTab(shop, 456, "Hats", "hat", "HATS");
 
-  shop.ScrollRect = kit::ScrollGrid(shop, "ShopTiles", Inset(0, 232, 0, 356), kTileSize, 28);
+  auto& band = Make<WholeRows>(shop, "ShopTilesBand", Inset(0, 210, 0, 334));
+  band.window = Make(band, "ShopTilesWindow", Fill());
+  shop.ScrollRect = kit::ScrollGrid(*band.window, "ShopTiles", Fill(), kTileSize, kTileSpacing);
   shop.ScrollRect->barColor = kWhite.WithAlpha(0.6f);
-  kit::Box(shop, "UpperRule", Band(kTop, -230, kit::kOutlineWidth), kInk, 0);
-  kit::Box(shop, "LowerRule", Band(kBottom, 354, kit::kOutlineWidth), kInk, 0);
+  kit::Box(*band.window, "UpperRule", Band(kTop, 2, kit::kOutlineWidth), kInk, 0);
+  kit::Box(*band.window, "LowerRule", Band(kBottom, -2, kit::kOutlineWidth), kInk, 0);
   shop.ShopContainer = shop.ScrollRect->content->Object();
   shop.ItemUIReference = BuildTile;
   shop.DescriptionBox = BuildDescriptionBox(shop);

@@ -52,10 +52,47 @@ TEST(Shop, SellsTheNextObjectOnlyForItsFullPriceAndThenUnlocksTheTileAfterIt) {
   EXPECT_THAT(Tolvane::RecentEvents().Details("ItemBought_Shop"), ElementsAre("level 2, Type: Currency"));
 }
 
-TEST(Shop, OpensOnTheEquippedTileAndEquipsAnOwnedObjectForFree) {
+// The tiles that the window shows: the first, how many, and how many of them it cuts off at either edge.
+std::tuple<int, int, int> TilesInView(const Playtest& game) {
+  const Rect window = TheShop().ScrollRect->ScreenRect();
+  int first = -1, count = 0, cut = 0;
+  for (int position = 0; position < std::ssize(LiftObjects().items); ++position) {
+    const Rect tile = game.Find(TileOf(position)).Get<ui::Widget>()->ScreenRect();
+    if (tile.min.y >= window.max.y - 0.5f || tile.max.y <= window.min.y + 0.5f) continue;
+    if (first < 0) first = position;
+    ++count;
+    if (tile.max.y > window.max.y + 0.5f || tile.min.y < window.min.y - 0.5f) ++cut;
+  }
+  return {first, count, cut};
+}
+
+// The equipped object's row comes at the top of the window, and no row is cut off under the tabs or above the
+// description, however tall the window is and wherever the list ends.
+TEST(Shop, OpensOnTheEquippedRowWithNoRowCutOff) {
+  struct Case {
+    int level;
+    glm::ivec2 screen;
+    int first, count;
+  };
+  // The 93 objects make 31 rows of three, of which the window on a 720 x 1280 screen holds three.
+  const Case cases[] = {
+      {1, {720, 1280}, 0, 9},    {40, {720, 1280}, 39, 9}, {40, {720, 1680}, 39, 12},
+      {40, {960, 1280}, 40, 12}, {92, {720, 1280}, 84, 9}, {88, {720, 1280}, 84, 9},
+  };
+  for (const Case& test : cases) {
+    Scenario scenario = ReturningPlayer().Undisturbed().AtLevel(test.level);
+    scenario.screen = test.screen;
+    Playtest game{scenario};
+    OpenShop(game);
+    game.Run(1);
+    EXPECT_EQ(TilesInView(game), std::make_tuple(test.first, test.count, 0))
+        << test.level << " on " << test.screen.x << " x " << test.screen.y;
+  }
+}
+
+TEST(Shop, EquipsAnOwnedObjectForFree) {
   Playtest game{ReturningPlayer().Undisturbed().AtLevel(40).WithMoney(7)};
   OpenShop(game);
-  EXPECT_NEAR(game.Find(TileOf(40)).Position().y, TheShop().ScrollRect->Object().Position().y, 1);
   game.Press(TileOf(39));
   game.Press("Equip");
   EXPECT_EQ(game.Text("Money"), "7");
