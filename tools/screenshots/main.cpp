@@ -2,6 +2,8 @@
 
 #include <CLI/CLI.hpp>
 
+#include "platform/render/image_file.h"
+#include "platform/storage/files.h"
 #include "shot.h"
 
 using namespace brawnik;
@@ -25,6 +27,11 @@ int main(int argc, char** argv) try {
     shot.start.Drawn().screen = {size.first, size.second};
     if (girl) shot.start.AsGirl();
     try {
+      if (shot.compose) {
+        WriteFile(folder / (name + ".png"), EncodePng(shot.compose(shot.start)));
+        std::printf("%s.png\n", name.c_str());
+        continue;
+      }
       Playtest game{shot.start};
       shot.play(game);
       game.Screenshot(folder / (name + ".png"));

@@ -11,6 +11,8 @@ namespace brawnik {
 struct ShotRecipe {
   Scenario start;
   std::function<void(Playtest&)> play;
+  // For a picture made of parts of several screens: in place of `play`, it plays to each and puts the parts together.
+  std::function<Texture(const Scenario&)> compose = nullptr;
 };
 
 using Shot = Catalogued<ShotRecipe>;

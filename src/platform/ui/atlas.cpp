@@ -80,17 +80,17 @@ const Atlas::Region& Atlas::Sprite(const std::string& name, float pixels) {
   return sprite->second;
 }
 
-const Atlas::Glyph& Atlas::GlyphOf(char32_t character) {
-  const auto [glyph, isNew] = glyphs_.try_emplace(character);
+const Atlas::Glyph& Atlas::GlyphOf(Font::GlyphId id) {
+  const auto [glyph, isNew] = glyphs_.try_emplace(id);
   if (isNew) {
-    const Font::Field field = Service<Font>().DrawField(character);
+    const Font::Field field = Service<Font>().DrawField(id);
     glyph->second = {Pack(field.picture), field.bounds};
   }
   return glyph->second;
 }
 
 void Atlas::PrepareNextGlyph() {
-  if (nextGlyph_ <= '~') GlyphOf(nextGlyph_++);
+  if (nextGlyph_ <= '~') GlyphOf({0, Service<Font>().MainGlyph(nextGlyph_++)});
 }
 
 void Atlas::DropIdleSprites() {

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "platform/scene/texture.h"
+#include "platform/ui/font.h"
 
 namespace brawnik::ui {
 
@@ -39,7 +40,7 @@ class Atlas {
   const Region& Corner() const { return corner_; }
   // At least that many pixels along its longer side, up to a limit.
   const Region& Sprite(const std::string& name, float pixels);
-  const Glyph& GlyphOf(char32_t character);
+  const Glyph& GlyphOf(Font::GlyphId id);
   // A glyph takes milliseconds to draw. Called once a frame, this has all of ASCII ready by the end of the loading
   // screen, so that no later screen stalls on its new letters.
   void PrepareNextGlyph();
@@ -62,7 +63,12 @@ class Atlas {
   char32_t nextGlyph_ = '!';
   std::unordered_map<std::string, std::map<int, Region>> sprites_;
   std::map<std::pair<std::string, int>, double> largeSpritesDrawn_;
-  std::unordered_map<char32_t, Glyph> glyphs_;
+  struct GlyphHash {
+    std::size_t operator()(Font::GlyphId id) const {
+      return std::hash<std::uint64_t>{}(std::uint64_t{id.face} << 32 | id.index);
+    }
+  };
+  std::unordered_map<Font::GlyphId, Glyph, GlyphHash> glyphs_;
 };
 
 }  // namespace brawnik::ui

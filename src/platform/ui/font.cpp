@@ -3,6 +3,7 @@
 #include <ft2build.h>
 #include FT_FREETYPE_H
 #include FT_MODULE_H
+#include <harfbuzz/hb.h>
 
 #include <stdexcept>
 #include <string>
@@ -11,26 +12,42 @@ namespace brawnik::ui {
 namespace {
 
 constexpr int kPixelsPerEm = 48;
+constexpr const char* kFaceFiles[] = {BRAWNIK_FONTS};
+
+// One font file, opened twice: for its outlines, and for shaping, which reads the file's tables itself.
+struct Face {
+  FT_Face outlines = nullptr;
+  hb_font_t* shaping = nullptr;
+  float unitsPerEm = 1;
+};
 
 }  // namespace
 
 struct Font::Faces {
   // The library frees its faces.
   std::unique_ptr<FT_LibraryRec_, decltype(&FT_Done_FreeType)> library{nullptr, FT_Done_FreeType};
-  FT_Face main = nullptr, fallback = nullptr;
+  std::vector<Face> all;
+  hb_buffer_t* buffer = hb_buffer_create();
 
-  FT_Face Open(const std::string& file) const {
-    FT_Face face = nullptr;
-    if (FT_New_Face(library.get(), file.c_str(), 0, &face) || FT_Set_Pixel_Sizes(face, 0, kPixelsPerEm)) {
-      throw std::runtime_error(file + ": the font cannot be opened");
-    }
-    return face;
+  ~Faces() {
+    for (const Face& face : all) hb_font_destroy(face.shaping);
+    hb_buffer_destroy(buffer);
   }
 
-  // A character that neither face has gives the fallback's empty box; a damaged glyph gives nothing.
-  FT_GlyphSlot Load(char32_t character) const {
-    const FT_Face face = FT_Get_Char_Index(main, character) ? main : fallback;
-    return FT_Load_Char(face, character, FT_LOAD_NO_HINTING | FT_LOAD_NO_BITMAP) ? nullptr : face->glyph;
+  void Open(const std::string& file) {
+    Face& face = all.emplace_back();
+    if (FT_New_Face(library.get(), file.c_str(), 0, &face.outlines) ||
+        FT_Set_Pixel_Sizes(face.outlines, 0, kPixelsPerEm)) {
+      throw std::runtime_error(file + ": the font cannot be opened");
+    }
+    hb_blob_t* blob = hb_blob_create_from_file_or_fail(file.c_str());
+    if (!blob) throw std::runtime_error(file + ": the font cannot be read");
+    hb_face_t* tables = hb_face_create(blob, 0);
+    hb_blob_destroy(blob);
+    face.unitsPerEm = static_cast<float>(hb_face_get_upem(tables));
+    face.shaping = hb_font_create(tables);
+    hb_face_destroy(tables);
+    hb_font_set_scale(face.shaping, static_cast<int>(face.unitsPerEm), static_cast<int>(face.unitsPerEm));
   }
 };
 
@@ -40,24 +57,57 @@ Font::Font() : faces_(std::make_unique<Faces>()) {
   faces_->library.reset(library);
   const FT_Int spread = kReach * kPixelsPerEm;
   FT_Property_Set(library, "bsdf", "spread", &spread);
-  faces_->main = faces_->Open(BRAWNIK_MAIN_FONT);
-  faces_->fallback = faces_->Open(BRAWNIK_FALLBACK_FONT);
+  for (const char* file : kFaceFiles) faces_->Open(file);
 }
 
 Font::~Font() = default;
 
-float Font::Advance(char32_t character) {
-  const auto [known, isNew] = advances_.try_emplace(character);
-  if (isNew) {
-    const FT_GlyphSlot glyph = faces_->Load(character);
-    known->second = glyph ? glyph->advance.x / 64.f / kPixelsPerEm : 0;
-  }
-  return known->second;
+bool Font::Has(std::uint32_t face, char32_t character) const {
+  return FT_Get_Char_Index(faces_->all[face].outlines, character) != 0;
 }
 
-Font::Field Font::DrawField(char32_t character) {
-  const FT_GlyphSlot glyph = faces_->Load(character);
-  if (!glyph || glyph->outline.n_points == 0) return {};
+std::uint32_t Font::FaceFor(char32_t character) const {
+  for (std::uint32_t face = 0; face < faces_->all.size(); ++face) {
+    if (Has(face, character)) return face;
+  }
+  return 0;
+}
+
+std::uint32_t Font::MainGlyph(char32_t character) const {
+  return FT_Get_Char_Index(faces_->all.front().outlines, character);
+}
+
+std::vector<Font::ShapedGlyph> Font::Shape(std::u32string_view text, std::size_t start, std::size_t end,
+                                           std::uint32_t face, bool rightToLeft) {
+  ++shapedRuns_;
+  hb_buffer_t* buffer = faces_->buffer;
+  hb_buffer_reset(buffer);
+  hb_buffer_add_utf32(buffer, reinterpret_cast<const std::uint32_t*>(text.data()), static_cast<int>(text.size()),
+                      static_cast<unsigned>(start), static_cast<int>(end - start));
+  hb_buffer_set_direction(buffer, rightToLeft ? HB_DIRECTION_RTL : HB_DIRECTION_LTR);
+  hb_buffer_guess_segment_properties(buffer);
+  const Face& used = faces_->all[face];
+  hb_shape(used.shaping, buffer, nullptr, 0);
+
+  unsigned count = 0;
+  const hb_glyph_info_t* infos = hb_buffer_get_glyph_infos(buffer, &count);
+  const hb_glyph_position_t* places = hb_buffer_get_glyph_positions(buffer, &count);
+  std::vector<ShapedGlyph> glyphs(count);
+  for (unsigned i = 0; i < count; ++i) {
+    glyphs[i] = {{face, infos[i].codepoint},
+                 infos[i].cluster,
+                 places[i].x_advance / used.unitsPerEm,
+                 Vec2(places[i].x_offset, places[i].y_offset) / used.unitsPerEm};
+  }
+  return glyphs;
+}
+
+Font::Field Font::DrawField(GlyphId id) {
+  if (id.face >= faces_->all.size()) return {};
+  const FT_Face face = faces_->all[id.face].outlines;
+  if (FT_Load_Glyph(face, id.index, FT_LOAD_NO_HINTING | FT_LOAD_NO_BITMAP)) return {};
+  const FT_GlyphSlot glyph = face->glyph;
+  if (glyph->format != FT_GLYPH_FORMAT_OUTLINE || glyph->outline.n_points == 0) return {};
   // A field made from the filled glyph, unlike one made from its outline, is blind to overlapping strokes.
   if (FT_Render_Glyph(glyph, FT_RENDER_MODE_NORMAL) || FT_Render_Glyph(glyph, FT_RENDER_MODE_SDF)) return {};
 

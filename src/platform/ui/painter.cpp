@@ -162,9 +162,8 @@ void Painter::Glyphs(const TextLayout& layout, float weight, Vec2 offset, Color 
   const float unused = Font::kReach - weight - halfPixel;
   const std::array<Pixel, 4> inks = Four(Ink(color, true));
 
-  for (const auto& [character, place] : layout.glyphs) {
-    if (character <= ' ') continue;
-    const Atlas::Glyph& glyph = atlas_.GlyphOf(character);
+  for (const auto& [id, place] : layout.glyphs) {
+    const Atlas::Glyph& glyph = atlas_.GlyphOf(id);
     if (!glyph.region.page) continue;
     const Rect used{glyph.bounds.min + unused, glyph.bounds.max - unused};
     Quad(glyph.region.page,

@@ -13,8 +13,13 @@ constexpr float kExtraWeight = 0.018f;
 }  // namespace
 
 const TextLayout& Text::Layout() {
-  if (!setting_ || setting_->text != text || setting_->format != format || setting_->box != Size()) {
-    setting_ = {text, format, Size(), LayOutText(Service<Font>(), text, format, Size())};
+  Font& font = Service<Font>();
+  if (!shaping_ || shaping_->text != text) {
+    shaping_ = {text, ShapeText(font, text)};
+    setting_.reset();
+  }
+  if (!setting_ || setting_->format != format || setting_->box != Size()) {
+    setting_ = {format, Size(), LayOutText(font, shaping_->shaped, format, Size())};
   }
   return setting_->layout;
 }

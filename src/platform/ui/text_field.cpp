@@ -94,7 +94,7 @@ void TextField::Draw(Painter& painter) {
 
 Vec2 TextField::CaretPlace(std::size_t index) const {
   const TextLayout& layout = label->Layout();
-  return Vec2{label->Object().LocalPosition()} + (index < layout.glyphs.size() ? layout.glyphs[index].pen : layout.end);
+  return Vec2{label->Object().LocalPosition()} + (index < layout.carets.size() ? layout.carets[index] : layout.end);
 }
 
 }  // namespace brawnik::ui

@@ -1,6 +1,11 @@
 #include <gtest/gtest.h>
 
+#include "core/character/character_controller.h"
+#include "platform/storage/records.h"
 #include "platform/storage/store.h"
+#include "platform/ui/text.h"
+#include "screens/creator/character_creator.h"
+#include "screens/creator/username.h"
 #include "screens/paint/skin.h"
 #include "services/sdk/tolvane.h"
 #include "support/playtest/playtest.h"
@@ -43,6 +48,52 @@ TEST(CreatorScreen, IsPassedOverWhenSwitchedOff) {
   EXPECT_FALSE(game.IsDisplayed("CharacterCreator"));
   EXPECT_TRUE(game.IsDisplayed("Sell"));
   EXPECT_EQ(Store::GetText("PlayerInfo"), R"({"playerName":"","characterGender":0})");
+}
+
+// The field takes what a keyboard in any script types, up to its limit; a name that comes by another road, however long
+// or odd, is kept as it came. Either way the billboard sets it within its box.
+TEST(CreatorScreen, KeepsANameInAnyScriptAsTypedAndFitsItOnTheBillboard) {
+  std::string long500;
+  while (long500.size() < 500) long500 += "Ünterwäsche ";
+  long500.resize(500);
+  const struct {
+    std::string name;
+    bool typed;
+  } cases[] = {
+      {"Zoë Ångström", true},
+      {"王小明", true},
+      {"さくら", true},
+      {"김민준", true},
+      {"محمد علي", true},
+      {"דוד כהן", true},
+      {"अर्जुन शर्मा", true},
+      {"สมชาย ใจดี", true},
+      {"💪 Max 🔥", true},
+      {long500, false},
+      {"Tab\there\x01\x1B[31m\x7F", false},
+  };
+  for (const auto& test : cases) {
+    SCOPED_TRACE(test.name.substr(0, 30));
+    Playtest game{NewPlayer()};
+    game.Press("CharacterCreator/Name");
+    if (test.typed) {
+      game.Type(test.name);
+    } else {
+      game.Find("CharacterCreator").Get<CharacterCreator>()->UsernameField->text = test.name;
+    }
+    game.Press("CharacterCreator/Accept");
+    PlayerInfo stored;
+    ReadRecord(Store::GetText("PlayerInfo"), stored);
+    EXPECT_EQ(stored.playerName, test.name);
+
+    game.Frames(2);
+    ui::Text& billboard = *game.Player().UsernameHeader->Text;
+    EXPECT_EQ(billboard.text, test.name);
+    const Rect box{-billboard.Size() / 2.f - 1.f, billboard.Size() / 2.f + 1.f};
+    const ui::TextLayout& layout = billboard.Layout();
+    ASSERT_FALSE(layout.glyphs.empty());
+    for (const auto& glyph : layout.glyphs) EXPECT_TRUE(box.Contains(glyph.pen)) << glyph.pen.x;
+  }
 }
 
 }  // namespace
