@@ -1,6 +1,7 @@
 #include "core/character/character_upgrade.h"
 
 #include <algorithm>
+#include <limits>
 
 #include "platform/storage/json.h"
 
@@ -14,9 +15,12 @@ T EntryOrLast(const std::vector<T>& list, double level) {
 
 }  // namespace
 
+int CharacterUpgrade::PricedLevel() const { return std::clamp(UpgradeLevel, 0, std::max(MaxLevel, 0)); }
+
 int CharacterUpgrade::Cost() const {
-  if (!Prices.empty()) return std::max(0, EntryOrLast(Prices, UpgradeLevel));
-  return std::max(0, Saturate<int>(StartCost + static_cast<double>(UpgradeLevel) * (StartCost / 2)));
+  const int level = PricedLevel();
+  if (!Prices.empty()) return std::max(0, EntryOrLast(Prices, level));
+  return std::max(0, Saturate<int>(StartCost + static_cast<double>(level) * (StartCost / 2)));
 }
 
 float CharacterUpgrade::ValueAt(double level) const {
@@ -24,10 +28,13 @@ float CharacterUpgrade::ValueAt(double level) const {
   return MaxLevel > 0 ? Mix(DefaultValue, MaxValue, static_cast<float>(level / MaxLevel)) : DefaultValue;
 }
 
-void CharacterUpgrade::Raise(int levels) { SetLevel(static_cast<long long>(UpgradeLevel) + levels); }
+void CharacterUpgrade::Raise(int levels) {
+  const long long raised = std::min(static_cast<long long>(UpgradeLevel) + levels, static_cast<long long>(MaxLevel));
+  SetLevel(std::max<long long>(raised, UpgradeLevel));
+}
 
 void CharacterUpgrade::SetLevel(long long level) {
-  UpgradeLevel = static_cast<int>(std::clamp<long long>(level, 0, std::max(MaxLevel, 0)));
+  UpgradeLevel = static_cast<int>(std::clamp<long long>(level, 0, std::numeric_limits<int>::max()));
   OnUpgrade();
 }
 

@@ -11,18 +11,23 @@ class JsonMapper;
 
 // One of a character's three upgrades: its level, and what each level costs and is worth. Past the end of a list its
 // last entry holds; without a list, prices and values follow a straight line.
+//
+// The level a player has bought is never taken away: the remote tables may lower MaxLevel for a while, and every
+// purchase stores all three levels. A level above MaxLevel is kept as it is, and prices and values read it as MaxLevel.
 class CharacterUpgrade : public Tracked {
  public:
   CharacterUpgrade() = default;
 
   int Cost() const;
-  float Value() const { return ValueAt(UpgradeLevel); }
-  float NextValue() const { return ValueAt(UpgradeLevel + 1.0); }
+  float Value() const { return ValueAt(PricedLevel()); }
+  float NextValue() const { return ValueAt(PricedLevel() + 1.0); }
   bool IsAtMaxLevel() const { return UpgradeLevel >= MaxLevel; }
+  // The level within 0..MaxLevel, which prices and values read.
+  int PricedLevel() const;
 
-  // Adds levels, stopping at MaxLevel, and raises OnUpgrade.
+  // Adds levels, stopping at MaxLevel but never going lower, and raises OnUpgrade.
   void Raise(int levels = 1);
-  // Takes a stored level, brought into range, and raises OnUpgrade.
+  // Takes a stored level, of which a negative one counts as 0, and raises OnUpgrade.
   void SetLevel(long long level);
 
   bool HasOnlyPositiveValuesUpTo(float most) const;

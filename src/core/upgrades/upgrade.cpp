@@ -27,8 +27,8 @@ void Upgrade::OnFrame() {
   const bool atMax = upgrade.IsAtMaxLevel();
   UgradeValue->text = DecimalText(upgrade.Value(), 2);
   UpgradeValueNext->text = DecimalText(upgrade.NextValue(), 2);
-  LevelText->text = fmt::format("{} / {}", upgrade.UpgradeLevel, upgrade.MaxLevel);
-  LevelBar->fill = atMax ? 1 : static_cast<float>(upgrade.UpgradeLevel) / upgrade.MaxLevel;
+  LevelText->text = fmt::format("{} / {}", upgrade.PricedLevel(), upgrade.MaxLevel);
+  LevelBar->fill = atMax ? 1 : static_cast<float>(upgrade.PricedLevel()) / upgrade.MaxLevel;
 
   BuyButton->CostText->text = KiloFormatter::numStr(upgrade.Cost());
   BuyButton->button->interactable = IsAffordable();

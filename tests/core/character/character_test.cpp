@@ -139,7 +139,11 @@ TEST(Upgrades, PricesAndValuesRunOnPastTheirLists) {
   EXPECT_EQ(upgrade.Cost(), 2147483647);
   upgrade.MaxLevel = 0;
   EXPECT_EQ(upgrade.Value(), 1);
+  EXPECT_EQ(upgrade.Cost(), 2'000'000'000) << "a level above the top is priced as the top";
+  upgrade.Raise();
+  EXPECT_EQ(upgrade.UpgradeLevel, 10) << "nor is it brought down";
 
+  upgrade.MaxLevel = 10;
   upgrade.Prices = {100, 200, 400}, upgrade.Values = {3, 4};
   EXPECT_EQ(upgrade.Cost(), 400);
   EXPECT_EQ(upgrade.Value(), 4);
@@ -152,7 +156,7 @@ TEST(Upgrades, RemoteTablesComeBeforeStoredLevelsAndALiftAlwaysTakesTime) {
                                                              {"UpgradeName": "Lift Speed", "UpgradeLevel": -4}]})")
           .WithRemote("Upgrades", R"({"upgrades": [{"UpgradeName": "Earning", "MaxLevel": 1, "Values": [1, 7]},
                                                              {"UpgradeName": "Lift Speed", "Values": [0]}]})")};
-  EXPECT_EQ(game.Player().EarningUpgrade->UpgradeLevel, 1);
+  EXPECT_EQ(game.Player().EarningUpgrade->UpgradeLevel, 99) << "a lower top level takes no level away";
   EXPECT_EQ(game.Player().LiftUpgrade->UpgradeLevel, 0);
   game.Tap();
   game.Run(1);

@@ -93,5 +93,31 @@ TEST(UpgradesPage, NothingIsSoldAtTheHighestLevel) {
   EXPECT_EQ(game.Game().TotalCurrency(), 700);
 }
 
+// A remote table may lower the top level for a while: the upgrade is then bought out and worth its top value, and the
+// next purchase of another upgrade stores the levels the player had bought.
+TEST(UpgradesPage, ALowerRemoteTopLevelTakesNoLevelAway) {
+  Playtest game{ReturningPlayer()
+                    .Undisturbed()
+                    .AtLevel(3)
+                    .WithMoney(1000)
+                    .WithStored("Upgrades", R"({"upgrades": [{"UpgradeName": "Earning", "UpgradeLevel": 5}]})")
+                    .WithRemote("Upgrades", R"({"upgrades": [{"UpgradeName": "Earning", "MaxLevel": 2}]})")};
+  const std::vector<float> values = game.Player().EarningUpgrade->Values;
+  EXPECT_EQ(game.Player().MuscleMultiplier, values.at(2));
+  OpenPage(game);
+  EXPECT_TRUE(game.IsDisplayed("Earning Max"));
+  EXPECT_EQ(game.Text("Earning Row/LevelText"), "2 / 2");
+  game.Find("Earning Row").Get<Upgrade>()->UpgradeNow(false);
+  EXPECT_EQ(game.Game().TotalCurrency(), 1000) << "nothing is sold above the top level";
+  game.Press("Buy Lift Speed");
+  EXPECT_EQ(game.Game().TotalCurrency(), 970);
+
+  game.scenario.remote.erase("Upgrades");
+  game.Restart();
+  EXPECT_EQ(game.Player().EarningUpgrade->UpgradeLevel, 5);
+  EXPECT_EQ(game.Player().LiftUpgrade->UpgradeLevel, 1);
+  EXPECT_EQ(game.Player().MuscleMultiplier, values.at(5));
+}
+
 }  // namespace
 }  // namespace brawnik
