@@ -14,7 +14,7 @@ namespace brawnik {
 
 double Unlockable::GetCost() const { return std::max(Cost * GameManager::instance->ItemCostMultiplier, 0.0); }
 
-bool Unlockable::IsAffordable() const { return GetCost() <= GameManager::instance->TotalCurrency(); }
+bool Unlockable::IsAffordable() const { return IsAffordableWith(GameManager::instance->TotalCurrency()); }
 
 bool Unlockable::IsSellected() const { return ConnectedGroup->SellectedItem.get() == this; }
 

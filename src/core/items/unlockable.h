@@ -23,6 +23,8 @@ class Unlockable : public Tracked, public std::enable_shared_from_this<Unlockabl
 
   double GetCost() const;
   bool IsAffordable() const;
+  // The test of every buy button, for that much money.
+  bool IsAffordableWith(double money) const { return GetCost() <= money; }
   bool IsSellected() const;
   bool Unlocked() const { return unlocked; }
   void SetUnlocked(bool value);

@@ -58,20 +58,21 @@ Routine OnboardUI::RemindTouch() {
 
 Routine OnboardUI::TeachFirstPurchase() {
   const UIManager& hub = *UIManager::instance;
-  const Unlockable* const second = GameManager::instance->CurrentMap->ItemGroup.At(1);
-  const double cost = second ? second->GetCost() : 0;
+  const Handle<Unlockable> second = GameManager::instance->CurrentMap->ItemGroup.At(1);
+  // The buy button's own test: a price with a fraction is not met by the whole number below it.
+  const auto affordableWith = [&second](double money) { return !second || second->IsAffordableWith(money); };
   Finger->Show();
   Park();
   co_await NextFrame();  // by when the HUD has put an object on its next-item panel
-  co_await Until([&] { return Money() + GameManager::Player().Muscle() > cost - 1; });
+  co_await Until([&] { return affordableWith(Money() + GameManager::Player().Muscle()); });
 
   // The lesson ends with the next purchase, even one made while the finger is still on its way to the sell button.
   const Handle<LiftObjectData> goal = hub.nextItemUI->liftObject;
   const auto bought = [&goal] { return !goal || goal->Unlocked(); };
-  if (Money() < cost) {
+  if (!affordableWith(Money())) {
     MoveFingerTo(hub.SellButtonUI->Object());
     co_await Seconds(kMoveSeconds);
-    co_await Until([&] { return Money() > cost - 1 || bought(); });
+    co_await Until([&] { return affordableWith(Money()) || bought(); });
   }
   MoveFingerTo(hub.nextItemUI->BuyButton->Object());
   co_await Until(bought);

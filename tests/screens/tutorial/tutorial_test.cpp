@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "core/items/map.h"
 #include "platform/storage/store.h"
 #include "screens/tutorial/onboard_ui.h"
 #include "support/playtest/playtest.h"
@@ -31,6 +32,17 @@ TEST(Tutorial, AFirstRunCanBePlayedByFollowingTheFinger) {
   EXPECT_EQ(player.EarningUpgrade->UpgradeLevel, 1);
   EXPECT_GT(player.MuscleMultiplier, 1);
   EXPECT_FALSE(game.IsDisplayed("Finger"));
+}
+
+// Lifts of 1 and a second object at 6.6: the finger waits for 7, as the buy button does.
+TEST(Tutorial, AFractionalPriceIsWaitedForInFull) {
+  Playtest game{NewPlayer().Undisturbed().WithRemote("ItemCostMultiplier", "0.33")};
+  game.Run(1);
+  game.Press("Accept");
+  ASSERT_NEAR(game.Game().CurrentMap->ItemGroup.At(1)->GetCost(), 6.6, 1e-5);
+  FollowTheFinger(game, [] { return Store::GetInt("FirstStart") == 1; });
+  EXPECT_EQ(Store::GetInt("FirstStart"), 1);
+  EXPECT_EQ(GameManager::Level(), 1);
 }
 
 TEST(Tutorial, RemindsAPlayerWhoHasStoppedLifting) {
