@@ -58,4 +58,10 @@ void CharacterController::ReturnMuscle(float gained) {
   SetMuscle(std::exchange(muscleAside_, std::nullopt).value_or(_muscle) + gained);
 }
 
+void CharacterController::GainAside(float gained) {
+  const float standIn = _muscle;
+  ReturnMuscle(gained);
+  BorrowMuscle(standIn);
+}
+
 }  // namespace brawnik

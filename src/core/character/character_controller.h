@@ -73,6 +73,8 @@ class CharacterController : public Component {
   // was put aside first. ReturnMuscle brings it back, plus `gained`.
   void BorrowMuscle(float standIn);
   void ReturnMuscle(float gained = 0);
+  // Adds to the muscle put aside, and stores it at once; the stand-in stays on show.
+  void GainAside(float gained);
 
   bool isPlayer = false;
   Handle<SceneObject> CharacterHeadTopPoint;

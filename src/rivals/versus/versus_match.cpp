@@ -110,7 +110,7 @@ void VersusMatch::CloseVersusMatch() {
   SDKManager::instance->RemovePauseJob(kPauseJob);
 
   CharacterController& player = GameManager::Player();
-  player.ReturnMuscle(std::exchange(TotalGainedMuscle, 0));
+  player.ReturnMuscle(std::exchange(TotalGainedMuscle, 0) - std::exchange(grantedMuscle_, 0));
   hub.SetIdleLifting(true);
   player.Object().PlaceAt(*game.CurrentMap->SpawnPoint);
   player.RestoreHands();

@@ -21,7 +21,9 @@ struct LiftBattlePlayerInfo {
 };
 
 // The timed duel against a computer opponent. Both start from a muscle of 1, and the player, whose own muscle is put
-// aside meanwhile, wins what both have lifted. Its object holds the ring and all its screens, and starts hidden.
+// aside meanwhile, wins what both have lifted; a tie is a loss. The prize is the player's, and stored, from the frame
+// the win is decided, so that a quit on the win screen loses nothing; the ad there adds the second half. Its object
+// holds the ring and all its screens, and starts hidden.
 class VersusMatch : public Component {
  public:
   using VersusMatchEnemyStat = brawnik::VersusMatchEnemyStat;
@@ -103,6 +105,7 @@ class VersusMatch : public Component {
   VersusMatchEnemyStat* currentEnemyStat = nullptr;  // the last of the history, while there is an opponent
   std::vector<Handle<Powerup>> ActivePowerups;       // the rematch's boost, paused until the first tap
   float TotalGainedMuscle = 0;
+  float grantedMuscle_ = 0;  // of TotalGainedMuscle, what the player already owns
   float timer = 0;
   bool started = false;
   std::optional<Vec3> cameraOffsetBefore_;

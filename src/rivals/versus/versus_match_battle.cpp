@@ -139,6 +139,8 @@ void VersusMatch::EndBattle() {
 
 void VersusMatch::Win() {
   Tolvane::Event("VersusWin", GameManager::Level());
+  grantedMuscle_ = TotalGainedMuscle;
+  GameManager::Player().GainAside(grantedMuscle_);
   WinMultiplierText->text = KiloFormatter::numStr(2.0 * TotalGainedMuscle);
   WinScreen->Show();
   ShowOutcome(GameManager::Player(), *Enemy());

@@ -15,10 +15,10 @@
 namespace brawnik {
 namespace {
 
-// Question marks while there is nobody.
+// Question marks while there is nobody. The gain is what a lift of the fight pays, with the player's earning.
 void ShowSide(const CharacterController* lifter, Color color, ui::Text& gain, ui::Text& speed, ui::Image& icon) {
   const LiftObjectData* const held = lifter ? lifter->HeldObject() : nullptr;
-  gain.text = held ? KiloFormatter::numStr(held->MuscleGain) : "?";
+  gain.text = held ? KiloFormatter::numStr(held->GetMuscleGain()) : "?";
   speed.text = lifter ? DecimalText(lifter->LiftUpgrade->Value(), 2) + " SEC" : "?";
   gain.color = speed.color = color;
   icon.sprite = held ? AtlasManager::Instance().GetSprite(held->IconSprite) : "";

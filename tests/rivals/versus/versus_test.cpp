@@ -130,6 +130,54 @@ TEST(Versus, AWinPaysWhatBothLiftedAndAnAdDoublesIt) {
   }
 }
 
+TEST(Versus, AWinIsThePlayersEvenIfTheGameEndsOnTheWinScreen) {
+  for (const bool crash : {false, true}) {
+    Playtest game{Fighter()};
+    EnterRing(game);
+    const float both = Fight(game, true);
+    ASSERT_TRUE(game.IsDisplayed("WinScreen"));
+    crash ? game.Crash() : game.Restart();
+    const float won = game.Player().Muscle();
+    EXPECT_NEAR(won, kMuscleBefore + both, 2 * game.Player().GainPerLift()) << (crash ? "crash" : "quit");
+    EXPECT_FALSE(game.IsDisplayed("WinScreen"));
+    game.Restart();
+    EXPECT_EQ(game.Player().Muscle(), won) << "granted once";
+  }
+}
+
+// The opponent never taps, and the last frames of the fight decide with the muscles set here.
+TEST(Versus, ATieIsALoss) {
+  for (const auto& [mine, theirs, won] : {std::tuple{40.f, 40.f, false}, {41.f, 40.f, true}, {40.f, 41.f, false}}) {
+    Playtest game{Fighter()};
+    VersusMatch& match = *game.Game().VersusMatch;
+    match.easyPlayerMissClickChance = match.mediumPlayerMissClickChance = match.hardPlayerMissClickChance = 100;
+    EnterRing(game);
+    game.Press("Fight");
+    game.Tap();
+    game.Run(3);
+    game.Player().SetMuscle(mine);
+    match.Enemy()->SetMuscle(theirs);
+    game.RunUntil([&] { return !game.IsDisplayed("BattleScreen"); });
+    EXPECT_EQ(game.IsDisplayed("WinScreen"), won) << mine << " to " << theirs;
+    EXPECT_EQ(game.IsDisplayed("LoseScreen"), !won) << mine << " to " << theirs;
+    game.Press(won ? "Collect" : "GoHome");
+    EXPECT_EQ(game.Player().Muscle(), kMuscleBefore + (won ? mine + theirs : 0)) << mine << " to " << theirs;
+  }
+}
+
+// Ice cream (12) against a rubber duck (8), with an earning of 1.2.
+TEST(Versus, TheOpeningShowsTheGainThatTheFightPays) {
+  Playtest game{Fighter().WithStored("Upgrades", R"({"upgrades": [{"UpgradeName": "Earning", "UpgradeLevel": 2}]})")};
+  EnterRing(game);
+  game.Frames();
+  EXPECT_EQ(game.Text("PlayerGain"), "14");
+  EXPECT_EQ(game.Text("EnemyGain"), "9");
+  game.Press("Fight");
+  game.Tap();
+  game.Run(2);
+  EXPECT_EQ(game.Player().Muscle(), 1 + 14);
+}
+
 TEST(Versus, ALossPaysNothingAndWithoutAKnownBoostOffersNoRematch) {
   Playtest game{Fighter().WithStored("VersusMatchStats", "nonsense")};
   EnterRing(game);
