@@ -1,3 +1,4 @@
+#include "core/items/item_group.h"
 #include "rivals/powerups/powerup_manager.h"
 #include "shot.h"
 
@@ -34,6 +35,21 @@ const Shot kReady{"versus_ready", {Fighter(), [](Playtest& game) {
                                      game.Run(4);
                                    }}};
 const Shot kFight{"versus_fight", {Fighter(), [](Playtest& game) { Fight(game, 20.3); }}};
+
+void WearHat(Playtest& game, std::string_view name) {
+  ItemGroup& hats = *game.Game().GetItemGroup("Hats");
+  Unlockable& hat = *hats.Find(name);
+  hat.SetUnlocked(true);
+  hats.SellectItem(hat, false);
+}
+
+// A hat with a propeller on a stem, and the name above it.
+const Shot kHatReady{"versus_propeller_cap", {Fighter(), [](Playtest& game) {
+                                                WearHat(game, "Propeller Cap");
+                                                game.Run(1);
+                                                game.Press("Battle");
+                                                game.Run(4);
+                                              }}};
 const Shot kWin{"versus_win", {Fighter(), [](Playtest& game) {
                                  Fight(game, 44);
                                  game.Run(2);
