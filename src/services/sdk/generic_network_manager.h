@@ -31,6 +31,14 @@ class SignedTransport {
   // Without a body the request is a GET, signed as if its body were empty.
   HttpRequest BuildRequest(std::string url, std::optional<std::string> body, bool isPut = false) const;
 
+  // The social road for an answer whose body nobody reads: every answer of the success class reaches `onAnswer` as
+  // it came, whatever its body holds.
+  Routine PostUnreadSocial(std::string url, std::string bodyJsonString, AnswerCallback onAnswer, ErrorCallback onError,
+                           int timeout, AnswerCallback onFailedResponse) const {
+    return SendSocial(BuildRequest(std::move(url), std::move(bodyJsonString)), timeout, std::move(onAnswer),
+                      std::move(onError), std::move(onFailedResponse));
+  }
+
  protected:
   static Routine SendSocial(HttpRequest request, int timeout, AnswerCallback onSuccess, ErrorCallback onError,
                             AnswerCallback onFailedResponse);

@@ -73,7 +73,18 @@ Routine TournamentOps::AddScores(int tournamentId, int scheduleId, std::vector<P
                                  ResponseCallback<TournamentBulkAddScoresResponse> onResponse, ErrorCallback onError,
                                  AnswerCallback onFailedResponse) const {
   const TournamentAddScoresRequest request{{tournamentId, scheduleId}, std::move(playerScores)};
-  return Post(Endpoints().TournamentAddScoresEp, request, onResponse, onError, onFailedResponse, timeout);
+  // The backend has counted the scores once it answers with success, so an answer whose body cannot be read must not
+  // keep them for another send.
+  const auto accepted = [onResponse](const HttpResponse& answer) {
+    std::optional<TournamentBulkAddScoresResponse> body;
+    try {
+      body = FromJson<std::optional<TournamentBulkAddScoresResponse>>(answer.body);
+    } catch (const JsonError&) {
+    }
+    CallIfSet(onResponse, GenericResponse<TournamentBulkAddScoresResponse>{answer.status, "", false, false, body});
+  };
+  return SignedTransport().PostUnreadSocial(Endpoints().TournamentAddScoresEp, PrepareBodyJson(request), accepted,
+                                            onError, timeout, onFailedResponse);
 }
 
 void TournamentOps::TournamentHealthCheck(Callback<> onSuccess, Callback<> onError) const {

@@ -105,6 +105,24 @@ TEST_F(OfflineScores, QueuedDuringAResendAreNeitherLostNorSentTwice) {
   EXPECT_EQ(BackendTotal(), 42);
 }
 
+TEST_F(OfflineScores, AreDeletedByAnySuccessAnswerToTheirResend) {
+  StartAndJoin();
+  const Mishap answers[] = {{.status = 200, .body = "not json"},
+                            {.status = 200, .body = "[1, 2]"},
+                            {.status = 202, .body = R"({"added_score":"many"})"},
+                            {.status = 204}};
+  for (Mishap answer : answers) {
+    ScoreOffline(5);
+    answer.times = 1;
+    backend.Script("/scores", answer);
+    const std::size_t resends = backend.Received("/scores").size();
+    Poll();
+    Poll();
+    EXPECT_THAT(Queued(), IsEmpty()) << answer.status << " " << answer.body;
+    EXPECT_THAT(backend.Received("/scores"), SizeIs(resends + 1)) << answer.status << " " << answer.body;
+  }
+}
+
 TEST_F(OfflineScores, AreDroppedWhenTheBackendSaysTheRunHasEnded) {
   StartAndJoin();
   for (const int code : {4001, 4002, 4005, 4006}) {
