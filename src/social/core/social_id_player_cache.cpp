@@ -14,6 +14,8 @@ void SocialIdPlayerCache::GetPlayer(const std::string& socialId, Callback<Player
     TolvaneLog::LogError("Social", error);
     CallIfSet(onError, error);
   };
+  // The backend's address for it would name no player at all.
+  if (socialId.empty()) return fail("The social id is empty");
   const auto keep = [=, this](const GenericResponse<Player>& response) {
     if (!SocialOps::HoldsPlayer(response.data)) return fail(kNoResponse);
     CachePlayer(socialId, *response.data);

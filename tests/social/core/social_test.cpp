@@ -122,6 +122,14 @@ TEST_F(Profile, OfAnotherPlayerIsCachedOnceItHasArrived) {
   EXPECT_THAT(backend.Received("/proxy/api/v1/player/a%2Fb%3Fc%20d/detail"), SizeIs(2));
 }
 
+TEST_F(Profile, OfNoIdIsAnErrorWithoutARequest) {
+  const std::size_t asked = backend.Received().size();
+  Social::Instance().GetPlayer("", Hear("found"), HearText("refused"), HearText());
+  EXPECT_THAT(HeardSoFar(), ElementsAre("error: The social id is empty"));
+  PumpUntilIdle();
+  EXPECT_THAT(backend.Received(), SizeIs(asked));
+}
+
 TEST_F(Profile, ComesFromTheHostOfTheChosenEnvironment) {
   settings.developmentSocialHost = backend.Url("/");
   settings.developmentChatHost = "chat.example.com:8443";
