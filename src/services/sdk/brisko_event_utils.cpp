@@ -47,6 +47,35 @@ void Count(std::string_view totalKey, std::string_view sessionKey, std::span<con
   }
 }
 
+// The sent tokens are stored joined by commas, as they always were; a comma or a percent sign within a token is
+// written as "%2C" or "%25". A token without either reads the same in every build.
+std::string EscapedToken(std::string_view token) {
+  std::string escaped;
+  for (const char c : token) {
+    if (c == ',')
+      escaped += "%2C";
+    else if (c == '%')
+      escaped += "%25";
+    else
+      escaped += c;
+  }
+  return escaped;
+}
+
+std::string UnescapedToken(std::string_view escaped) {
+  std::string token;
+  for (std::size_t i = 0; i < escaped.size(); ++i) {
+    const std::string_view rest = escaped.substr(i, 3);
+    if (rest == "%2C" || rest == "%25") {
+      token += rest == "%2C" ? ',' : '%';
+      i += 2;
+    } else {
+      token += escaped[i];
+    }
+  }
+  return token;
+}
+
 }  // namespace
 
 void Events::MapJson(JsonMapper& json) {
@@ -60,7 +89,7 @@ void EventLogicResponse::MapJson(JsonMapper& json) { json("events", events); }
 BriskoEventUtils::BriskoEventUtils() {
   std::istringstream saved(Store::GetText(KeySentTokens));
   for (std::string token; std::getline(saved, token, ',');) {
-    if (!token.empty()) _sentTokens.insert(token);
+    if (!token.empty()) _sentTokens.insert(UnescapedToken(token));
   }
 }
 
@@ -115,7 +144,11 @@ void BriskoEventUtils::CheckDynamicEvents() {
   _hasProcessedAppLaunch = true;
 }
 
-void BriskoEventUtils::SaveSentTokens() { Store::SetText(KeySentTokens, fmt::to_string(fmt::join(_sentTokens, ","))); }
+void BriskoEventUtils::SaveSentTokens() {
+  std::string saved;
+  for (const std::string& token : _sentTokens) saved += (saved.empty() ? "" : ",") + EscapedToken(token);
+  Store::SetText(KeySentTokens, saved);
+}
 
 bool BriskoEventUtils::DynamicEventsEnabled() {
   if (!TolvaneCore::Instance) return false;

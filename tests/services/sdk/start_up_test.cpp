@@ -121,6 +121,22 @@ TEST_F(StartUp, DynamicEventsFollowThePlayerAndAUniqueOneComesOnce) {
   EXPECT_THAT(tokens(), ElementsAre("launch"));
 }
 
+TEST_F(StartUp, AUniqueTokenWithACommaOrAPercentSignComesOnceAcrossRestarts) {
+  backend.Call("publish", json::parse(R"({"events":[
+      {"token":"a,b","condition":"true","unique":true},
+      {"token":"50%2C","condition":"true","unique":true},
+      {"token":"plain","condition":"true","unique":true},
+      {"token":"old","condition":"true","unique":true}]})"));
+  const auto tokens = [] { return Service<Vendors>().journals.attribution.Names(); };
+  Store::SetText(BriskoEventUtils::KeySentTokens, "x,old,y");  // as every earlier build saved them
+  Open();
+  EXPECT_THAT(tokens(), ElementsAre("a,b", "50%2C", "plain"));
+  EXPECT_EQ(Store::GetText(BriskoEventUtils::KeySentTokens), "50%252C,a%2Cb,old,plain,x,y");
+
+  Open();
+  EXPECT_THAT(tokens(), IsEmpty());
+}
+
 TEST_F(StartUp, TheSettingsViewLoadsItsLinksUnlessThePopupIsEnabled) {
   backend.Call("publish", json::parse(R"({"links":[{"name":"Old"},{"name":"Terms","active":true}]})"));
   Open();
