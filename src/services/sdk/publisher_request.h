@@ -10,6 +10,7 @@
 #include "services/sdk/generic_network_manager.h"
 #include "services/sdk/tolvane_core.h"
 #include "services/sdk/tolvane_log.h"
+#include "services/sdk/utils.h"
 
 namespace brawnik {
 
@@ -26,8 +27,8 @@ Routine AskPublisher(std::string path, float timeout, std::function<void(const A
   const auto onResponse = [&](const GenericResponse<Answer>& response) {
     response.data ? onAnswer(*response.data) : onError("The answer is empty");
   };
-  Routine post =
-      GenericNetworkManager<Answer>().PostWithResponse(host + path, ToJson(body), onResponse, onError, timeout);
+  Routine post = GenericNetworkManager<Answer>().PostWithResponse(Utils::HostAndPath(host, path), ToJson(body),
+                                                                  onResponse, onError, timeout);
   co_await post;
 }
 

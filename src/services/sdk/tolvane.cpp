@@ -17,6 +17,7 @@
 #include "services/sdk/tolvane_core.h"
 #include "services/sdk/tolvane_log.h"
 #include "services/sdk/upload_queue.h"
+#include "services/sdk/utils.h"
 
 namespace brawnik {
 namespace {
@@ -32,7 +33,7 @@ bool CoreExists() {
 template <class Record>
 void Upload(std::string_view path, Record& record) {
   record.FillBaseDataForCurrentSession();
-  TolvaneCore::Instance->AddToQueue({Service<AppSettings>().analyticsHost + std::string(path), ToJson(record)});
+  TolvaneCore::Instance->AddToQueue({Utils::HostAndPath(Service<AppSettings>().analyticsHost, path), ToJson(record)});
 }
 
 void NoteLevelForCrashReports(int level, std::string_view originalLevelId) {

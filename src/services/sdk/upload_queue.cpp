@@ -40,7 +40,8 @@ HttpRequest SignedPost(const TolvaneRequest& request) {
   const std::string path = request.url.substr(std::min(request.url.rfind("/v3/"), request.url.size()));
   const TolvaneData wrapper{request.data, TolvaneCore::Instance->GetCurrentSession().start_time, request.isOffline,
                             request.statusCode > 0};
-  HttpRequest post = SignedTransport().BuildRequest(Service<AppSettings>().analyticsHost + path, ToJson(wrapper));
+  HttpRequest post =
+      SignedTransport().BuildRequest(Utils::HostAndPath(Service<AppSettings>().analyticsHost, path), ToJson(wrapper));
   post.timeoutSeconds = kTimeoutSeconds;
   return post;
 }

@@ -67,6 +67,11 @@ std::string Utils::FormatUtcOffset(int minutes) {
   return fmt::format("{}{:02}:{:02}:00", minutes < 0 ? "-" : "", std::abs(minutes) / 60, std::abs(minutes) % 60);
 }
 
+std::string Utils::HostAndPath(std::string_view host, std::string_view path) {
+  while (host.ends_with('/')) host.remove_suffix(1);
+  return fmt::format("{}{}", host, path);
+}
+
 std::optional<bool> Utils::ParseBool(std::string_view text) {
   const std::string word = ToLower(Trimmed(text));
   if (word != "true" && word != "false") return std::nullopt;

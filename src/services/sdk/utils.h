@@ -23,6 +23,9 @@ struct Utils {
   static std::string GetLanguageCode(std::string_view locale);
   // "03:00:00", or "-04:30:00" west of UTC.
   static std::string FormatUtcOffset(int minutes);
+  // The host and the path ("/v3/open") with one slash between them, however many the host ends in: a host that a
+  // program sets in code is not tidied as one read from a settings file is.
+  static std::string HostAndPath(std::string_view host, std::string_view path);
 
   // "true" or "false" in any letter case, blanks around it allowed.
   static std::optional<bool> ParseBool(std::string_view text);

@@ -48,6 +48,15 @@ TEST_F(Uploads, AnEventCarriesItsLevelAndItsParametersInSlots) {
   EXPECT_EQ(events[1]["is_offline"], false);
 }
 
+TEST_F(Uploads, AHostSetInCodeWithATrailingSlashGetsOneSlashBeforeThePath) {
+  settings.publisherHost = settings.analyticsHost = backend.Url("//");
+  Open();
+  Tolvane::Event("tap", 1, {});
+  AwaitEvents(1);
+  EXPECT_EQ(backend.Received().front().path, "/v3/open");
+  EXPECT_EQ(backend.Received().back().path, "/v3/event");
+}
+
 TEST_F(Uploads, RecordsMadeWhileTheServerIsDownArriveAfterACrashNoneMissing) {
   constexpr int kRecords = 60;
   const auto playOfflineAndCrash = [this] {

@@ -22,7 +22,7 @@ class Handler(http.server.BaseHTTPRequestHandler):
         raw = self.rfile.read(length)
         answer = None
         if len(raw) == length:  # Otherwise the client gave up half way.
-            answer = self._respond(Request(self.command, self.path, self.headers.items(), raw, self._number))
+            answer = self._respond(Request(self.command, self._sent_path(), self.headers.items(), raw, self._number))
         if answer is None:
             self.close_connection = True
             return
@@ -31,6 +31,11 @@ class Handler(http.server.BaseHTTPRequestHandler):
             self.send_header(name, value)
         self.end_headers()
         self.wfile.write(answer.raw)
+
+    def _sent_path(self):
+        """The path as the client wrote it: the standard handler makes one of "//v3/open", which a server would not."""
+        parts = self.requestline.split(" ")
+        return parts[1] if len(parts) == 3 else self.path
 
     do_GET = do_POST = do_PUT = serve
 
