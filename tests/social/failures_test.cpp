@@ -162,7 +162,7 @@ TEST_P(Failures, EndEveryOperationOnceInItsOwnWay) {
   EXPECT_THAT(Heard(), ElementsAre("ok", "the cache is not jammed"));
 }
 
-TEST_P(Failures, LeaveQueuedScoresForTheNextResend) {
+TEST_P(Failures, LeaveQueuedScoresForTheNextResendUnlessTheyWereTaken) {
   TournamentDataStore::Instance().SaveOfflineScore(1, 1, 9);
   const Operation resend{"/scores", Policy::Hidden, 5, [] { TournamentRepository{}.SyncOfflineScores(1, 1); }};
   RunIntoTheFailure(resend);
@@ -172,7 +172,9 @@ TEST_P(Failures, LeaveQueuedScoresForTheNextResend) {
   const std::size_t resends = backend.Received("/scores").size();
   resend.run();
   PumpUntilIdle();
-  const bool wasAccepted = GetParam().kind == Kind::NoContent;
+  // The backend has taken the scores whenever it answered with success, whatever the body.
+  const Kind kind = GetParam().kind;
+  const bool wasAccepted = kind == Kind::NoContent || kind == Kind::NotJson || kind == Kind::WrongTypes;
   EXPECT_THAT(backend.Received("/scores"), SizeIs(wasAccepted ? resends : resends + 1));
 }
 
