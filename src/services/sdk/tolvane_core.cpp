@@ -52,7 +52,12 @@ void TolvaneCore::OnCreate() {
 }
 
 void TolvaneCore::OnFocus(bool) {
+  retryNow_ = true;
   if (uploads_) uploads_->RetryNow();
+}
+
+bool TolvaneCore::IsUserSettled() const {
+  return !userId.empty() || openResponse || Service<AppSettings>().publisherHost.empty();
 }
 
 void TolvaneCore::OnQuit() { GetCurrentSession().end_time = Utils::Timestamp(); }

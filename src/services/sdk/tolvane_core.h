@@ -48,8 +48,11 @@ class TolvaneCore : public Component {
     return nullptr;
   }
 
-  // True once the start-up exchange has been answered or given up, or at once without a host.
+  // True once the first try of the start-up exchange has been answered or given up, or at once without a host. A
+  // failed exchange is tried again for as long as the game runs.
   bool IsOpenFinished() const { return openFinished_; }
+  // True once records can name their user: the server has answered, or there is none to ask.
+  bool IsUserSettled() const;
   // The answer asks for consent, and the player has not said yes or no yet.
   bool NeedsConsent() const;
   void SetConsent(bool granted);
@@ -90,6 +93,7 @@ class TolvaneCore : public Component {
   std::vector<std::unique_ptr<TolvaneAdapter>> adapters_;
   std::unique_ptr<UploadQueue> uploads_;
   bool openFinished_ = false;
+  bool retryNow_ = false;
 };
 
 }  // namespace brawnik

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include <fmt/format.h>
+#include <nlohmann/json.hpp>
 
 #include "platform/net/http_exchange.h"
 #include "platform/runtime/runtime.h"
@@ -35,11 +36,28 @@ struct TolvaneData {
   bool is_fail;
 };
 
+// A record made before the server named the user carries the name it gave later. Only the two empty fields change;
+// the record keeps its order, times and session, and the wrapper is signed as it is sent.
+std::string WithUser(const std::string& data) {
+  const std::string& userId = TolvaneCore::Instance->userId;
+  if (userId.empty()) return data;
+  nlohmann::ordered_json record = nlohmann::ordered_json::parse(data, nullptr, false);
+  if (!record.is_object()) return data;
+  bool named = false;
+  for (const char* key : {"user_id", "tolvane_id"}) {
+    const auto field = record.find(key);
+    if (field == record.end() || !(field->is_null() || *field == "")) continue;
+    *field = userId;
+    named = true;
+  }
+  return named ? record.dump() : data;
+}
+
 // A record that waited through a change of host goes to the new one; the old one would hold up the queue for good.
 HttpRequest SignedPost(const TolvaneRequest& request) {
   const std::string path = request.url.substr(std::min(request.url.rfind("/v3/"), request.url.size()));
-  const TolvaneData wrapper{request.data, TolvaneCore::Instance->GetCurrentSession().start_time, request.isOffline,
-                            request.statusCode > 0};
+  const TolvaneData wrapper{WithUser(request.data), TolvaneCore::Instance->GetCurrentSession().start_time,
+                            request.isOffline, request.statusCode > 0};
   HttpRequest post =
       SignedTransport().BuildRequest(Utils::HostAndPath(Service<AppSettings>().analyticsHost, path), ToJson(wrapper));
   post.timeoutSeconds = kTimeoutSeconds;
@@ -72,7 +90,9 @@ void UploadQueue::Add(const TolvaneRequest& request) { records_.Push(ToJson(requ
 
 Routine UploadQueue::SendForever() {
   for (;;) {
-    co_await Until([this] { return records_.Front() && Clock::RealTime() >= nextTry_; });
+    // Until the start-up exchange names the user, records wait, so that they can carry the name.
+    co_await Until(
+        [this] { return records_.Front() && Clock::RealTime() >= nextTry_ && TolvaneCore::Instance->IsUserSettled(); });
     co_await SendOldest();
   }
 }

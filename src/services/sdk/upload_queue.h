@@ -23,7 +23,8 @@ struct TolvaneRequest {
 };
 
 // Posts records one by one, oldest first, and keeps each in uploads.db until the server has taken it. After a failure
-// it waits twice as long as the time before. A crash between an answer and the frame's end sends that record again.
+// it waits twice as long as the time before. While the start-up exchange has not named the user, it sends nothing. A
+// crash between an answer and the frame's end sends that record again.
 class UploadQueue {
  public:
   // Throws a FileError when its file cannot be used.

@@ -56,6 +56,49 @@ TEST_F(StartUp, GoesOnWithWhatWasSavedWhenTheServerFails) {
   }
 }
 
+TEST_F(StartUp, AFailedExchangeIsTriedAgainUntilItAnswersAndTheRecordsBeforeItNameTheUser) {
+  backend.Call("publish", json::parse(R"({"remote":{"speed":"2"},"events":[{"token":"t","condition":"true"}]})"));
+  backend.Script("/v3/open", {.status = 503, .times = 3});
+  const auto opens = [&] { return backend.Received("/v3/open").size(); };
+  const auto events = [&] { return backend.Call("accepted", {{"kind", "event"}}); };
+  const auto wait = [&](double seconds) {
+    runtime->Step(seconds);
+    runtime->Step(0);
+    PumpUntilIdle();
+  };
+  Restart();
+  Core().userId.clear();  // as on a first start
+  PumpUntilIdle();
+  ASSERT_TRUE(Core().IsOpenFinished()) << "play goes on after the first try";
+  Tolvane::Event("early", 1);
+  for (const auto& [seconds, expected] : {std::pair{4.9, 1}, {0.2, 2}, {9.8, 2}, {0.4, 3}}) {
+    wait(seconds);
+    EXPECT_EQ(opens(), expected) << "the waits grow: 5 s, then 10 s";
+  }
+  EXPECT_EQ(Core().userId, "");
+  EXPECT_THAT(events(), IsEmpty()) << "records wait for the user to be named";
+
+  runtime->SetFocused(false);
+  wait(0);
+  EXPECT_EQ(opens(), 4) << "a change of focus tries again at once";
+  EXPECT_EQ(Core().userId, "user-1");
+  EXPECT_THAT(Service<Vendors>().journals.attribution.Names(), ElementsAre("t")) << "the remote events come then";
+  Tolvane::Event("late", 1);
+  PumpUntil([&] { return events().size() == 2; });
+  for (const json& event : events()) {
+    EXPECT_EQ(event["data"]["user_id"], "user-1") << event["data"]["type"];
+    EXPECT_EQ(event["data"]["tolvane_id"], "user-1") << event["data"]["type"];
+  }
+  EXPECT_EQ(RemoteConfig::GetInt("speed", 0), 0) << "the values of a run do not change under the player";
+
+  settings.publisherHost = "";
+  Open();
+  EXPECT_EQ(RemoteConfig::GetInt("speed", 0), 2);
+  EXPECT_EQ(Store::GetText("tolvane_user_id"), "user-1");
+  wait(600);
+  EXPECT_EQ(opens(), 4);
+}
+
 TEST_F(StartUp, AnUntrustedCertificateIsRefused) {
   settings.caFile = "";
   Open();
