@@ -2,6 +2,8 @@
 
 #include "platform/scene/camera.h"
 #include "platform/storage/store.h"
+#include "screens/hub/ui_manager.h"
+#include "screens/mini_popups/mini_popup_ui.h"
 #include "screens/paint/paint_manager.h"
 #include "screens/sound/sound_manager.h"
 #include "support/playtest/playtest.h"
@@ -76,6 +78,33 @@ TEST(Fever, IsEarnedByFastTappingFromItsLevelOn) {
   EXPECT_FALSE(player.Hands[1].avaible);
   game.TapFor(10);
   EXPECT_FALSE(player.FeverStartedFilling) << "the next one has to wait";
+}
+
+// With the fever popup closed at once, it is the delay alone that holds the next fever back: steady tapping starts
+// filling on the frame that ends five seconds of it, counted from the frame on which the delay is over.
+TEST(Fever, FillsAgainNoSoonerThanItsDelayAfterTheLast) {
+  Scenario scenario = Calm().AtLevel(3).WithRemote("fever_delay", "20");
+  scenario.frameSeconds = 1.0 / 16;  // so that the clock lands on the edge
+  Playtest game{scenario};
+  CharacterController& player = game.Player();
+  player.StartFever(1);
+  game.RunUntil([&] { return !player.FeverStarted; }, 3);
+  UIManager::instance->MiniPopupUI->CloseMiniPopup();
+  const double edge = *player.LastFeverTime + 20 + 5;
+
+  // Twice a second, up to the frame before the edge.
+  const double frame = scenario.frameSeconds;
+  while (Clock::GameTime() < edge - 1.5 * frame) {
+    const bool tapDue = Clock::GameTime() - player.LastClickTime >= 0.5;
+    if (tapDue && Clock::GameTime() < edge - 2.5 * frame) {  // a tap takes two frames
+      game.Tap();
+    } else {
+      game.Frames();
+    }
+  }
+  EXPECT_FALSE(player.FeverStartedFilling);
+  game.Frames();
+  EXPECT_TRUE(player.FeverStartedFilling);
 }
 
 TEST(Fever, StartedTwiceRefillsTheMeterAndAddsNothing) {

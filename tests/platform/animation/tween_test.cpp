@@ -76,6 +76,27 @@ TEST_F(Tweens, StopWhereTheyAreOrFinishAtTheirEnd) {
   EXPECT_EQ(ends, 1);
 }
 
+// The call comes on the frame that reaches the tween's time, neither one frame sooner nor one later.
+TEST_F(Tweens, EndOnTheFrameThatReachesTheirTime) {
+  struct Case {
+    float seconds, delay;
+    int legs, frames;
+  };
+  for (const Case& test : {Case{1, 0, 1, 16}, Case{1, 0.5f, 1, 24}, Case{0.5f, 0, 3, 24}}) {
+    tween::Stop(object);
+    ends = 0;
+    object.SetLocalScale(1);
+    tween::ScaleTo(object, Vec3{2}, test.seconds).Delayed(test.delay).BackAndForth(test.legs).Then([&] { ++ends; });
+    for (int frame = 1; frame < test.frames; ++frame) {
+      runtime.Step(1 / 16.0);
+      ASSERT_EQ(ends, 0) << "frame " << frame << " of " << test.frames;
+    }
+    runtime.Step(1 / 16.0);
+    EXPECT_EQ(ends, 1) << test.frames;
+    EXPECT_EQ(Scale(), 2) << test.frames;
+  }
+}
+
 TEST_F(Tweens, GoBackAndForthUntilFinished) {
   tween::ScaleBy(object, Vec3{1}, 1).Eased(Ease::Linear).BackAndForth();
   Pass(101.25f);
