@@ -34,14 +34,14 @@ class ExampleHost : public SocialTest {
   }
 };
 
-TEST_F(ExampleHost, PrintsTheProfilePostsAScoreAndListsTheTournaments) {
+TEST_F(ExampleHost, PrintsTheProfileAndPostsAScoreToALeaderboardAndATournament) {
   backend.Call("set_tournament", {{"id", 7}, {"schedule_id", 1}});
   RunHost("--leaderboard 3 --score 20");
   const auto [exitCode, output] = RunHost("--leaderboard 3 --score 5");
   EXPECT_EQ(exitCode, 0);
   EXPECT_THAT(output, HasSubstr("Player: Name of social-"));
   EXPECT_THAT(output, HasSubstr("Score on leaderboard 3: 25\n"));
-  EXPECT_THAT(output, ContainsRegex("Tournament 7: ends in 3[56][0-9][0-9] s"));
+  EXPECT_THAT(output, ContainsRegex("Tournament 7: ends in 3[56][0-9][0-9] s\nScore in tournament 7: 25\n"));
 }
 
 TEST_F(ExampleHost, SaysHelloInTheChatOfThePlayersTeam) {
@@ -54,6 +54,17 @@ TEST_F(ExampleHost, SaysHelloInTheChatOfThePlayersTeam) {
   const auto [exitCode, output] = RunHost();
   EXPECT_EQ(exitCode, 0);
   EXPECT_THAT(output, EndsWith("Team: Name of ours (1 of 30)\nName of " + me + ": Hello, team!\n"));
+}
+
+TEST_F(ExampleHost, CreatesATeamWhenAskedToAndThePlayerHasNone) {
+  LoopbackChat chat{backend};
+  settings.productionChatHost = chat.Host();
+  const auto [exitCode, output] = RunHost("--create-team 'Iron Club'");
+  EXPECT_EQ(exitCode, 0);
+  EXPECT_THAT(output,
+              EndsWith("Created the team Iron Club\nTeam: Iron Club (1 of 50)\nName of social-: Hello, team!\n"));
+  EXPECT_THAT(RunHost("--create-team Other").output,
+              EndsWith("Team: Iron Club (1 of 50)\nName of social-: Hello, team!\n"));
 }
 
 TEST_F(ExampleHost, SaysWhyItCannotStart) {

@@ -3,11 +3,9 @@
 It ends when its input closes, so it never outlives the test that started it.
 """
 
-import importlib
 import json
 import os
 import pathlib
-import pkgutil
 import sys
 import tempfile
 import traceback
@@ -28,7 +26,6 @@ def obey(backend):
 
 with tempfile.TemporaryDirectory(prefix="loopback-backend-") as folder:
     backend = Backend(pathlib.Path(folder))
-    for module in pkgutil.iter_modules(features.__path__):
-        importlib.import_module(f"{features.__name__}.{module.name}").install(backend)
+    features.install_all(backend)
     obey(backend)
 os._exit(0)  # Answers that are still held back have nobody left to go to.
