@@ -12,6 +12,7 @@
 #include <thread>
 
 #include "platform/net/web_socket_address.h"
+#include "platform/net/web_socket_frame_scanner.h"
 
 namespace brawnik {
 namespace {
@@ -21,7 +22,6 @@ namespace websocket = boost::beast::websocket;
 using asio::ip::tcp;
 using boost::system::error_code;
 using Endpoints = tcp::resolver::results_type;
-using Stream = websocket::stream<asio::ssl::stream<tcp::socket>, /*deflateSupported=*/false>;
 
 constexpr std::chrono::seconds kHandshakeLimit{30};
 // A silent peer is pinged after half of this, and given up after all of it.
@@ -46,6 +46,62 @@ std::future<Endpoints> LookUp(const WebSocketAddress& address) {
 }
 
 bool HoldsLineBreak(std::string_view text) { return text.find_first_of(std::string_view("\r\n\0", 3)) != text.npos; }
+
+// The layer below the websocket: each read is shown to a FrameHeaderScanner before the websocket gets it.
+template <class NextLayer>
+class FrameHeaderGuard {
+ public:
+  using executor_type = typename NextLayer::executor_type;
+
+  template <class... Args>
+  explicit FrameHeaderGuard(Args&&... args) : next_(std::forward<Args>(args)...) {}
+
+  executor_type get_executor() noexcept { return next_.get_executor(); }
+  NextLayer& next_layer() { return next_; }
+
+  template <class Buffers, class Handler>
+  auto async_write_some(const Buffers& buffers, Handler&& handler) {
+    return next_.async_write_some(buffers, std::forward<Handler>(handler));
+  }
+
+  template <class Buffers, class Handler>
+  auto async_read_some(const Buffers& buffers, Handler&& handler) {
+    return next_.async_read_some(
+        buffers, [this, buffers, handler = std::forward<Handler>(handler)](error_code error, std::size_t size) mutable {
+          Scan(buffers, size);
+          std::move(handler)(error, size);
+        });
+  }
+
+ private:
+  template <class Buffers>
+  void Scan(const Buffers& buffers, std::size_t size) {
+    for (auto part = asio::buffer_sequence_begin(buffers); size > 0 && part != asio::buffer_sequence_end(buffers);
+         ++part) {
+      const asio::mutable_buffer bytes = *part;
+      const std::size_t taken = std::min(size, bytes.size());
+      scanner_.Take(static_cast<unsigned char*>(bytes.data()), taken);
+      size -= taken;
+    }
+  }
+
+  NextLayer next_;
+  FrameHeaderScanner scanner_;
+};
+
+// The library ends the connection through these.
+template <class NextLayer>
+void teardown(boost::beast::role_type role, FrameHeaderGuard<NextLayer>& stream, error_code& error) {
+  boost::beast::teardown(role, stream.next_layer(), error);
+}
+
+template <class NextLayer, class Handler>
+void async_teardown(boost::beast::role_type role, FrameHeaderGuard<NextLayer>& stream, Handler&& handler) {
+  boost::beast::async_teardown(role, stream.next_layer(), std::forward<Handler>(handler));
+}
+
+using Tls = asio::ssl::stream<tcp::socket>;
+using Stream = websocket::stream<FrameHeaderGuard<Tls>, /*deflateSupported=*/false>;
 
 }  // namespace
 
@@ -124,7 +180,8 @@ class WebSocketStream::Session {
   };
 
   bool HasEnded() const { return state_ == State::Closed || state_ == State::Aborted; }
-  tcp::socket& Socket() { return stream_->next_layer().next_layer(); }
+  Tls& TlsLayer() { return stream_->next_layer().next_layer(); }
+  tcp::socket& Socket() { return TlsLayer().next_layer(); }
 
   void Report(Done done, std::exception_ptr failure) {
     if (done) due_.push_back([done = std::move(done), failure] { done(failure); });
@@ -155,15 +212,15 @@ class WebSocketStream::Session {
     stream_->set_option(websocket::stream_base::timeout{kHandshakeLimit, kSilenceLimit, /*keep_alive_pings=*/true});
     stream_->auto_fragment(false);
     stream_->write_buffer_bytes(static_cast<std::size_t>(options_.sendBufferSize));
-    // OnRead enforces the limit, so that the peer gets a close handshake instead of a reset.
-    stream_->read_message_max(0);
+    // A frame whose header declares more is refused before any of it is read, with a close handshake.
+    stream_->read_message_max(kMaxMessageSize);
     stream_->control_callback([this](websocket::frame_type frame, boost::beast::string_view) {
       if (frame == websocket::frame_type::close) OnCloseFrame();
     });
   }
 
   void ExpectHost() {
-    SSL* tls = stream_->next_layer().native_handle();
+    SSL* tls = TlsLayer().native_handle();
     if (SSL_set1_host(tls, address_.host.c_str()) != 1) throw std::invalid_argument("The host name is not valid");
     error_code notAnIpAddress;
     asio::ip::make_address(address_.host, notAnIpAddress);
@@ -202,7 +259,7 @@ class WebSocketStream::Session {
     Socket().set_option(tcp::no_delay(true), ignored);
     Socket().set_option(tcp::socket::receive_buffer_size(options_.receiveBufferSize), ignored);
     Socket().set_option(tcp::socket::send_buffer_size(options_.sendBufferSize), ignored);
-    stream_->next_layer().async_handshake(asio::ssl::stream_base::client, Then(&Session::Upgrade));
+    TlsLayer().async_handshake(asio::ssl::stream_base::client, Then(&Session::Upgrade));
   }
 
   void Upgrade() { stream_->async_handshake(address_.authority, address_.target, Then(&Session::OnOpen)); }
@@ -214,16 +271,9 @@ class WebSocketStream::Session {
 
   void OnRead(error_code error, std::size_t size) {
     if (error) return OnReadError(error);
-    messageSize_ += size;
-    if (messageSize_ > kMaxMessageSize) {
-      if (state_ == State::Open) BeginClose(websocket::close_code::too_big, "");
-      return Deliver(Failure<WebSocketProtocolError>("The incoming message is too big"), {});
-    }
-    const bool last = stream_->is_message_done();
-    if (last) messageSize_ = 0;
     Deliver(nullptr, {.kind = stream_->got_text() ? Chunk::Kind::Text : Chunk::Kind::Binary,
                       .bytes = {chunk_.data(), size},
-                      .endOfMessage = last});
+                      .endOfMessage = stream_->is_message_done()});
   }
 
   void OnReadError(error_code error) {
@@ -275,7 +325,6 @@ class WebSocketStream::Session {
   std::chrono::steady_clock::time_point connectDeadline_;
 
   std::vector<char> chunk_;
-  std::size_t messageSize_ = 0;
   std::deque<Outgoing> outbox_;  // The front one is being written.
   websocket::close_reason farewell_;
 

@@ -50,7 +50,8 @@ class WebSocketStream {
   using Done = std::function<void(std::exception_ptr failure)>;
   using Received = std::function<void(std::exception_ptr failure, Chunk chunk)>;
 
-  // A longer incoming message fails the receive and closes the connection with status 1009.
+  // A frame header that declares a longer incoming message fails the receive and closes the connection with status
+  // 1009, before any of the message is read. A header whose 64-bit length has its top bit set closes it with 1002.
   static constexpr std::size_t kMaxMessageSize = 16 * 1024 * 1024;
 
   WebSocketStream();

@@ -97,6 +97,23 @@ TEST_F(WebSocketTest, AMessageAboveSixteenMebibytesClosesAsTooBig) {
   EXPECT_EQ(CloseCodeAtServer(), 1009);
 }
 
+TEST_F(WebSocketTest, AFrameThatDeclaresTooMuchIsRefusedOnItsHeader) {
+  const struct {
+    std::string length;
+    int code;
+  } cases[] = {{"7f0000000001000001", 1009}, {"7f8000000000000001", 1002}, {"7fffffffffffffffff", 1002}};
+  for (std::size_t i = 0; i < std::size(cases); ++i) {
+    SCOPED_TRACE(cases[i].length);
+    WebSocket refusing;
+    PumpUntilDone(refusing.ConnectAsync(echoUrl, {}));
+    // Read as payload, the next frame would arrive as part of the declared one.
+    server.Call("push_frame", {{"hex_bytes", "81" + cases[i].length + "81026869"}});
+    EXPECT_THROW(PumpUntilDone(refusing.ReceiveAsync(8192)), WebSocketProtocolError);
+    PumpUntil([&] { return server.Seen("close_codes").size() > i; });
+    EXPECT_EQ(server.Seen("close_codes")[i], cases[i].code);
+  }
+}
+
 TEST_F(WebSocketTest, ATextThatIsNotUtf8FailsTheConnection) {
   Connect();
   server.Call("push_frame", {{"hex_bytes", "8102c328"}});
