@@ -60,6 +60,11 @@ class Signal {
   void RaiseGuarded(Args... args) const {
     ForEachHandler([&](const Handler& handler) { Guarded([&] { handler(args...); }); });
   }
+  // Each handler runs inside `guard`, which is given a call of it: a guard that catches lets the later handlers run.
+  template <class Guard>
+  void RaiseEach(Guard&& guard, Args... args) const {
+    ForEachHandler([&](const Handler& handler) { guard([&] { handler(args...); }); });
+  }
 
  private:
   struct Slot {

@@ -52,8 +52,13 @@ Task<> ChatClient::ConnectAsync(std::string url, std::string authToken) {
 
 Task<> ChatClient::DisconnectAsync() {
   if (IsClosedOrClosing()) co_return;
+  const bool wasOpen = ConnectionState() == WebSocketState::Open;
   try {
-    co_await _webSocketClient->CloseAsync();
+    const Task<> closing = _webSocketClient->CloseAsync();
+    // The transport is silent about a close that it was asked for, but whoever follows the status must hear of it:
+    // a channel announced on this connection is not announced on the next.
+    if (wasOpen) RaiseStatus(false, ClosedByClient);
+    co_await closing;
   } catch (...) {
     kLog.Failure("Disconnection error - ");
     RaiseError("Disconnection Error", FailureMessage());
@@ -69,14 +74,17 @@ bool ChatClient::IsClosedOrClosing() const {
   return ConnectionState() == WebSocketState::Closed || ConnectionState() == WebSocketState::Closing;
 }
 
+// Every listener hears every change, however another one fails: the connection manager and the channels all follow
+// the status, and a connect waits for it.
 void ChatClient::RaiseStatus(bool isConnected, const std::string& reason) {
-  kLog.Guard("Error in ConnectionStatusChanged handler: ", [&] {
-    ConnectionStatusChanged(*this, {isConnected, reason});
-  });
+  ConnectionStatusChanged.RaiseEach(
+      [](const auto& call) { kLog.Guard("Error in ConnectionStatusChanged handler: ", call); }, *this,
+      {isConnected, reason});
 }
 
 void ChatClient::RaiseError(const std::string& title, const std::string& message) {
-  kLog.Guard("Error in ErrorOccurred handler: ", [&] { ErrorOccurred(*this, {title, message}); });
+  ErrorOccurred.RaiseEach([](const auto& call) { kLog.Guard("Error in ErrorOccurred handler: ", call); }, *this,
+                          {title, message});
 }
 
 }  // namespace brawnik::social

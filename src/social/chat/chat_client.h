@@ -31,8 +31,12 @@ class ChatClient : public Tracked {
   void Dispose();
 
   WebSocketState ConnectionState() const { return _webSocketClient->State(); }
+  // The reason of the status change that a disconnect of an open connection raises.
+  static constexpr const char* ClosedByClient = "Client closed connection";
+
   // Ends with the attempt, whose success shows in ConnectionState.
   Task<> ConnectAsync(std::string url, std::string authToken);
+  // Also ends an attempt under way.
   Task<> DisconnectAsync();
 
   // Empty without `waitForAck`, and when the connection is not open and the message was queued. A failed send is
@@ -75,6 +79,7 @@ class ChatClient : public Tracked {
   void HandleEnvelope(const std::optional<IncomingMessageWrapper>& envelope);
   void Dispatch(const IncomingMessageWrapper& envelope);
   void HandleAcknowledgement(const MessageAcknowledgedEventArgs& args);
+  static HistoryDeliveredPayload ReadHistory(const RawJson& payload);
 
   std::unique_ptr<IWebSocketClient> _webSocketClient;
   std::deque<ChatEnvelope> _pendingMessages;

@@ -29,7 +29,32 @@ void Raise(ChatClient& client, const ChatClient::Event<Args>& event, const std::
   Convert<Args>(channel, payload, [&](const Args& args) { event(client, args); });
 }
 
+// A history page as it came, each record still as text.
+struct HistoryPageText {
+  std::vector<RawJson> Messages;
+  bool HasMore = false;
+
+  void MapJson(JsonMapper& json) {
+    json("messages", Messages);
+    json("has_more", HasMore);
+  }
+};
+
 }  // namespace
+
+// A record that cannot be read is left out with a line of its own: it must not hide the rest of the page.
+HistoryDeliveredPayload ChatClient::ReadHistory(const RawJson& payload) {
+  const auto page = FromJson<HistoryPageText>(payload.text);
+  HistoryDeliveredPayload history{.HasMore = page.HasMore};
+  for (const RawJson& text : page.Messages) {
+    try {
+      history.Messages.push_back(FromJson<MessageContentPayload>(text.text));
+    } catch (const JsonError&) {
+      kLog.Failure("Skipped a history record that cannot be read: ");
+    }
+  }
+  return history;
+}
 
 void ChatClient::HandleMessage(const std::string& bytes) {
   if (bytes.empty()) return kLog.Error("Received empty message");
@@ -72,7 +97,8 @@ void ChatClient::Dispatch(const IncomingMessageWrapper& envelope) {
 
 void ChatClient::HandleAcknowledgement(const MessageAcknowledgedEventArgs& args) {
   if (Utils::ToLower(args.AckInfo.PayloadType) == "history_delivered") {
-    return Raise(*this, HistoryReceived, args.ChannelId, args.AckInfo.Payload);
+    if (args.AckInfo.Payload.text.empty()) return;
+    return HistoryReceived(*this, {args.ChannelId, ReadHistory(args.AckInfo.Payload)});
   }
   kLog.Guard("Error invoking MessageAcknowledged: ", [&] { MessageAcknowledged(*this, args); });
 }

@@ -116,7 +116,8 @@ void ChatClient::ProcessPendingMessages() {
 Task<> ChatClient::ReplayPendingMessages() {
   _processingPendingMessages = true;
   try {
-    while (!_pendingMessages.empty()) {
+    // While the connection is down the queue waits as it is: the next opening starts the replay again.
+    while (!_pendingMessages.empty() && ConnectionState() == WebSocketState::Open) {
       const ChatEnvelope next = std::move(_pendingMessages.front());
       _pendingMessages.pop_front();
       const bool goOn = co_await Resend(next);

@@ -82,6 +82,7 @@ class TeamChatManager : public Tracked {
   // team_chat_manager_receive.cpp
   void ListenToChannel(ChatClient& client);
   void HandleMessageCreated(const MessageContentPayload& record);
+  void HandleMembershipNotice(const std::optional<MemberActionData>& notice, void (*raiseTeamEvent)());
   void HandleMessageUpdated(const MessageContentPayload& record);
   void HandleMessageDeleted(const DeletedMessagePayload& deletion);
   void RaiseByClass(const ChatMessageRef& message);

@@ -34,16 +34,26 @@ void TeamChatManager::HandleMessageCreated(const MessageContentPayload& record) 
   const std::string type = Utils::ToLower(record.PayloadType);
   if (type == "kick") {
     OnPlayerKicked();
-    return TeamService::TriggerTeamLeft();
+    return HandleMembershipNotice(record.SpecificPayload.Kick, TeamService::TriggerTeamLeft);
   }
   if (type == "join_request") return RefreshJoinRequestsAsync().Forget();
-  if (type == "join_accept") return TeamService::TriggerTeamJoined();
+  if (type == "join_accept") {
+    return HandleMembershipNotice(record.SpecificPayload.JoinAccept, TeamService::TriggerTeamJoined);
+  }
 
   const ChatMessageRef message = ConvertPayloadToChatMessage(record);
   if (!message || !_messages.Add(message)) return;
   OnNewMessage(message);
   RaiseByClass(message);
   if (message->Type == ChatMessageType::JOIN_REJECT) RefreshJoinRequestsAsync().Forget();
+}
+
+// The team events speak of the local player's own membership. A notice about another member leaves that as it was,
+// but the team has changed: the leader's entries for pending requests are brought up to date instead.
+void TeamChatManager::HandleMembershipNotice(const std::optional<MemberActionData>& notice, void (*raiseTeamEvent)()) {
+  const std::string target = notice ? notice->TargetSocialId : "";
+  if (target.empty() || target == _socialId) return raiseTeamEvent();
+  RefreshJoinRequestsAsync().Forget();
 }
 
 void TeamChatManager::HandleMessageUpdated(const MessageContentPayload& record) {

@@ -58,19 +58,22 @@ Task<> TeamChatManager::Send(Request request, CancelToken token) {
     co_return;
   }
   if (!CheckConnected()) co_return;
+  ChatClient::Ack ack;
   try {
-    const ChatClient::Ack ack = co_await TolvaneChat::Client()->SendMessageAsync(
-        _channelId, request.type, request.payload, /*waitForAck=*/true, token);
-    if (!ack) {
-      ReportError("Send Error", request.unacknowledged);
-    } else if (request.onAcknowledged) {
-      request.onAcknowledged();
-    }
+    ack = co_await TolvaneChat::Client()->SendMessageAsync(_channelId, request.type, request.payload,
+                                                           /*waitForAck=*/true, token);
   } catch (const Cancelled&) {
     kLog.Info(request.operation + " canceled: " + FailureMessage());
     throw;
   } catch (...) {
     ReportError("Send Error", request.failed + FailureMessage());
+    co_return;
+  }
+  // What follows the acknowledgement is no part of the send, which has gone through whatever the host's handlers do.
+  if (!ack) {
+    ReportError("Send Error", request.unacknowledged);
+  } else if (request.onAcknowledged) {
+    request.onAcknowledged();
   }
 }
 
@@ -79,8 +82,11 @@ void TeamChatManager::MarkHelped(const std::string& messageId) {
   const auto request = std::dynamic_pointer_cast<HelpMessage>(_messages.Find(messageId));
   if (!request) return;
   request->Help();
-  OnMessageUpdate(request);
-  OnHelpMessageReceived(request);
+  const auto logFailure = [this](const char* text) {
+    return [this, text](const auto& call) { _chatContextKey.Guard(text, call); };
+  };
+  OnMessageUpdate.RaiseEach(logFailure("Error in OnMessageUpdate handler: "), request);
+  OnHelpMessageReceived.RaiseEach(logFailure("Error in OnHelpMessageReceived handler: "), request);
 }
 
 }  // namespace brawnik::social

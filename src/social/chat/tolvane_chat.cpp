@@ -42,13 +42,7 @@ Task<> TolvaneChat::DisconnectAsync() {
   chat._explicitDisconnect = true;
   chat._reconnectionCts.Cancel();
   chat._connectionCts.Cancel();
-  if (!chat._chatClientInstance) co_return;
-
-  // The transport is silent about a close that it was asked for, but the channels must learn of it.
-  const bool wasOpen = IsOpen();
-  const Task<> closed = chat._chatClientInstance->DisconnectAsync();
-  if (wasOpen) chat.onConnectionStatusChanged_(false);
-  co_await closed;
+  if (chat._chatClientInstance) co_await chat._chatClientInstance->DisconnectAsync();
 }
 
 void TolvaneChat::Initialize() {
@@ -136,13 +130,16 @@ Task<bool> TolvaneChat::ConnectAsPlayer() {
 Task<bool> TolvaneChat::ConnectWithinLimit(std::string url, std::string authToken) {
   const CancelSource limit(_connectionCts.Token());
   limit.CancelAfter(kConnectSeconds);
+  bool connected = false;
   try {
     co_await WithCancellation(ConnectInternalAsync(url, authToken), limit.Token());
-    if (IsOpen()) {
+    connected = IsOpen();
+    if (connected) {
       kLog.Info("ConnectAsync: Connection successful.");
-      co_return true;
+    } else {
+      kLog.Error(
+          fmt::format("ConnectAsync: ConnectInternalAsync completed but state is {}.", NameOf(ConnectionState())));
     }
-    kLog.Error(fmt::format("ConnectAsync: ConnectInternalAsync completed but state is {}.", NameOf(ConnectionState())));
   } catch (const Cancelled&) {
     if (_connectionCts.IsCancelled()) {
       kLog.Info("ConnectAsync: Connection attempt cancelled by system/caller.");
@@ -154,7 +151,11 @@ Task<bool> TolvaneChat::ConnectWithinLimit(std::string url, std::string authToke
   } catch (...) {
     kLog.Error("ConnectAsync: Error during connection attempt: " + FailureMessage() + " - at ConnectInternalAsync");
   }
-  co_return false;
+  // Given up, the attempt must end underneath too: the next one would find it still under way and open nothing.
+  if (!connected && ConnectionState() == WebSocketState::Connecting) {
+    co_await _chatClientInstance->DisconnectAsync();
+  }
+  co_return connected;
 }
 
 // A failed handshake raises no status, so this waits on until a later connection does.

@@ -7,6 +7,8 @@
 namespace brawnik::social {
 
 void TolvaneChat::HandleStatus(const ConnectionStatusEventArgs& status) {
+  // A close that the host asked of the client itself is as explicit as ours.
+  if (!status.IsConnected && status.Reason == ChatClient::ClosedByClient) _explicitDisconnect = true;
   kLog.Info(fmt::format(
       "HandleChatClientConnectionStatusChanged: IsConnected={}, Reason='{}'. Current State: {}, ExplicitDisconnect: {}",
       Flag(status.IsConnected), status.Reason, NameOf(ConnectionState()), Flag(_explicitDisconnect)));

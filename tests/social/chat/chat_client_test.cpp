@@ -128,6 +128,24 @@ TEST_F(ChatClientTest, FailedAndQueuedSendsAreReplayedOneEveryFiftyMilliseconds)
   EXPECT_EQ(transport.sent[1]["payload"]["body"], "queued");
 }
 
+TEST_F(ChatClientTest, AReplayThatFindsTheConnectionDownWaitsForTheNextOpening) {
+  transport.state = WebSocketState::Connecting;
+  for (const char* text : {"one", "two", "three"}) Say(text).Result();
+  transport.state = WebSocketState::Open;
+  transport.OnOpen();
+  transport.state = WebSocketState::Closed;
+  runtime.Run(1);
+  EXPECT_THAT(errors, testing::IsEmpty());
+  EXPECT_EQ(transport.sent.size(), 1u);
+
+  transport.state = WebSocketState::Open;
+  transport.OnOpen();
+  runtime.Run(1);
+  ASSERT_EQ(transport.sent.size(), 3u);
+  EXPECT_EQ(transport.sent[1]["payload"]["body"], "two");
+  EXPECT_EQ(transport.sent[2]["payload"]["body"], "three");
+}
+
 TEST_F(ChatClientTest, WhatCannotBeAnEnvelopeIsRefused) {
   EXPECT_THROW(client.SendMessageAsync("", "connect", ConnectPayload{}, false).Result(), std::invalid_argument);
   EXPECT_THROW(client.SendMessageAsync("c", "connect", RawJson{"{"}, false).Result(), JsonError);

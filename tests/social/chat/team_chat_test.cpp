@@ -9,6 +9,7 @@ namespace brawnik::social {
 namespace {
 
 using nlohmann::json;
+using testing::Contains;
 using testing::ElementsAre;
 using testing::IsEmpty;
 using testing::StartsWith;
@@ -173,6 +174,27 @@ TEST_F(TeamChatTest, KickAndAcceptNoticesBecomeTeamEventsAndAFailingHandlerIsOnl
   EXPECT_EQ(Logged("<team_ours> Error handling message created: host"), 1);
 }
 
+TEST_F(TeamChatTest, OnlyNoticesAboutTheLocalPlayerBecomeTeamEvents) {
+  Enter();
+  chat->OnPlayerKicked.Connect(Hear("kicked"));
+  TeamManager::OnTeamLeft().Connect(Hear("left"));
+  TeamManager::OnTeamJoined().Connect(Hear("joined"));
+  const auto notice = [this](const std::string& id, const std::string& type, const std::string& target) {
+    const json content = target.empty() ? json::object() : json{{"target_social_id", target}};
+    Push("message_created", LoopbackChat::Record(id, type, {{type, content}}));
+  };
+  const std::size_t lookups = backend.Received("/team/detail").size();
+  notice("k1", "kick", "ann");
+  notice("a1", "join_accept", "bo");
+  EXPECT_THAT(Events(), ElementsAre("kicked"));
+  EXPECT_EQ(backend.Received("/team/detail").size(), lookups + 2);
+
+  notice("k2", "kick", kMe);
+  notice("a2", "join_accept", kMe);
+  notice("k3", "kick", "");
+  EXPECT_THAT(Events(), ElementsAre("kicked", "left", "joined", "kicked", "left"));
+}
+
 TEST_F(TeamChatTest, HistoryEndsWithThePendingRequestsOnlyForALeader) {
   Enter();
   for (const json& record : {LoopbackChat::TextRecord("a", "old"), LoopbackChat::TextRecord("b", "newer"),
@@ -219,6 +241,29 @@ TEST_F(TeamChatTest, AHelpedRequestStaysMarkedHoweverItComesBack) {
   for (const ChatMessageRef& message : {asked, last, PumpUntilDone(chat->GetHistoryAsync()).at(0)}) {
     EXPECT_TRUE(message->As<HelpMessage>()->IsHelpedByMe);
   }
+}
+
+TEST_F(TeamChatTest, AHelpThatWentThroughIsNotReportedAsFailedByAHandlerThatFails) {
+  Enter();
+  EventsOf(chat->RequestHelpAsync(5));
+  chat->OnHelpMessageReceived.Connect([](const ChatMessageRef&) { throw std::runtime_error("no screen"); });
+  EXPECT_THAT(EventsOf(chat->SendHelpAsync("m1")), Not(Contains(StartsWith("Send Error"))));
+  EXPECT_EQ(Logged("<team_ours> Error in OnHelpMessageReceived handler: no screen"), 1);
+}
+
+TEST_F(TeamChatTest, AnUnreadableHistoryRecordIsSkippedAndTheRestDelivered) {
+  Enter();
+  const json tooLarge = LoopbackChat::Record("b", "help_request", {{"help_request", {{"requested", 1LL << 32}}}});
+  for (const json& record :
+       {LoopbackChat::TextRecord("a", "before"), tooLarge, LoopbackChat::TextRecord("c", "after")}) {
+    server.Call("record", {{"channel", kChannel}, {"message", record}});
+  }
+  const auto page = chat->GetHistoryAsync();
+  EnvelopesAtServer(2);
+  Events();
+  ASSERT_TRUE(page.IsDone());
+  EXPECT_THAT(Names(page), ElementsAre("a", "c"));
+  EXPECT_EQ(Logged("<ChatClient> Skipped a history record that cannot be read: payload.help_request.requested"), 1);
 }
 
 TEST_F(TeamChatTest, BadInputIsReportedAndNotSent) {
@@ -286,6 +331,23 @@ TEST_F(TeamChatTest, AfterALossTheChannelIsAnnouncedAgainBeforeTheQueuedMessages
   EXPECT_TRUE(available);
   EXPECT_EQ(Current(), chat);
   EXPECT_GE(Logged("<team_ours> Error in OnChatAvailableStatusChanged handler: no screen"), 2);
+  chat->OnChatAvailableStatusChanged.Disconnect(watching);
+}
+
+TEST_F(TeamChatTest, AfterTheClientsOwnDisconnectTheChannelIsAnnouncedOnTheNextConnection) {
+  Enter();
+  bool available = true;
+  const Subscription watching = chat->OnChatAvailableStatusChanged.Connect([&](bool now) { available = now; });
+  EnvelopesAtServer(1);
+  PumpUntilDone(TolvaneChat::Client()->DisconnectAsync());
+  ASSERT_FALSE(available);
+  runtime->Run(60);
+  EXPECT_EQ(TolvaneChat::ConnectionState(), WebSocketState::Closed);
+
+  EXPECT_TRUE(PumpUntilDone(TolvaneChat::ConnectAsync()));
+  PumpUntil([&] { return available; });
+  EXPECT_THAT(EventsOf(chat->SendTextMessageAsync("back")), ElementsAre("new: m1", "text: m1"));
+  EXPECT_EQ(server.Seen("envelopes")[1]["type"], "connect");
   chat->OnChatAvailableStatusChanged.Disconnect(watching);
 }
 

@@ -120,6 +120,45 @@ TEST_F(TolvaneChatTest, ASuccessStartsTheBackOffAnewAndEveryLossIsReportedOnce) 
                                    "up: ", testing::StartsWith("down: WebSocket error: ")));
 }
 
+TEST_F(TolvaneChatTest, AnAttemptThatGivesUpEndsSoThatTheNextOneConnects) {
+  Connect();
+  server.Call("stall");
+  DropConnection();
+  WaitForAttempt(2);
+  PumpUntil([&] { return server.Seen("handshakes").size() == 2; });
+  runtime->Run(15);
+  EXPECT_EQ(Logged("ConnectAsync: Connection attempt timed out."), 1);
+  ASSERT_EQ(TolvaneChat::ConnectionState(), WebSocketState::Closed);
+
+  server.Call("stall", {{"stalling", false}});
+  WaitForAttempt(4);
+  PumpUntilState(WebSocketState::Open);
+  EXPECT_EQ(Logged("Attempting ConnectAsync"), 2);
+}
+
+TEST_F(TolvaneChatTest, AFrameWithAnImpossibleLengthClosesTheConnectionAndItIsTriedAgain) {
+  Connect();
+  server.Call("push_frame", {{"hex_bytes", "817f8000000000000001"}});
+  PumpUntilState(WebSocketState::Closed);
+  WaitForAttempt(2);
+  PumpUntilState(WebSocketState::Open);
+  EXPECT_EQ(server.Seen("close_codes"), json{1002});
+}
+
+TEST_F(TolvaneChatTest, AHostListenerThatFailsKeepsNoOtherFromHearingTheStatus) {
+  Connect();
+  TolvaneChat::Client()->ConnectionStatusChanged.Connect(
+      [](ChatClient&, const ConnectionStatusEventArgs&) { throw std::runtime_error("host"); });
+  PumpUntilDone(TolvaneChat::DisconnectAsync());
+
+  const Task<bool> attempt = TolvaneChat::ConnectAsync();
+  PumpUntilState(WebSocketState::Open);
+  runtime->Frames(2);
+  ASSERT_TRUE(attempt.IsDone());
+  EXPECT_TRUE(attempt.Result());
+  EXPECT_EQ(Logged("<ChatClient> Error in ConnectionStatusChanged handler: host"), 2);
+}
+
 TEST_F(TolvaneChatTest, ADisconnectClosesInGoodOrderAndStaysClosed) {
   Connect();
   TolvaneChat::OnConnectionStatusChanged().Connect([this](bool up) { Hear(up ? "up" : "down")(); });

@@ -25,6 +25,7 @@ class ChatServer:
         self._backend = backend
         self._room = ChatRoom(backend.players)
         self._refusing = False
+        self._stalling = False
         self._socket = None
         self._seen = {"handshakes": [], "envelopes": [], "close_codes": [], "pongs": 0}
         self._in_order = asyncio.Lock()
@@ -37,6 +38,10 @@ class ChatServer:
 
     def refuse(self, refusing=True):
         self._refusing = refusing
+
+    def stall(self, stalling=True):
+        """Leaves every handshake that arrives meanwhile unanswered for good, as a network that lost it would."""
+        self._stalling = stalling
 
     def answer(self, manner):
         self._room.manner = manner
@@ -96,6 +101,8 @@ class ChatServer:
             self._backend.complaints.append(f"chat handshake: {reason!r}")
             refusal = http.HTTPStatus.UNAUTHORIZED
         self._seen["handshakes"].append(handshake)
+        if self._stalling:
+            await asyncio.Future()
         # A careless server quotes the address, and with it the token.
         return refusal and (refusal, [], target.encode())
 
