@@ -97,7 +97,8 @@ TEST_F(SoundPlayers, OneShotsOverlapKeepTheirPitchAndFollowTheMute) {
   runtime.Step(0.01);
   source.muted = true;
   runtime.Step(0.01);
-  EXPECT_THAT(device->heard, ElementsAre(Pair(0.5f, 2), Pair(0.5f, 1), Pair(0, 2), Pair(0, 1)));
+  const auto lessHeadroom = FloatNear(0.5f * 0.7f, 1e-6f);
+  EXPECT_THAT(device->heard, ElementsAre(Pair(lessHeadroom, 2), Pair(lessHeadroom, 1), Pair(0, 2), Pair(0, 1)));
 }
 
 }  // namespace
