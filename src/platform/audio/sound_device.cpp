@@ -3,12 +3,44 @@
 #include <AL/al.h>
 #include <AL/alc.h>
 #include <AL/efx.h>
+#include <fcntl.h>
+#include <unistd.h>
+
+#include <cstdio>
+#include <cstdlib>
 
 #include "platform/audio/synth.h"
 #include "platform/runtime/log.h"
 
 namespace brawnik {
 namespace {
+
+// While it lives, what the process writes to its standard error goes nowhere. The sound libraries write several lines
+// there of their own when they find no device; the game says so in one. Whoever asks the library for its log, with
+// ALSOFT_LOGLEVEL, still sees everything.
+class QuietStandardError {
+ public:
+  QuietStandardError() {
+    if (std::getenv("ALSOFT_LOGLEVEL")) return;
+    std::fflush(stderr);
+    const int nowhere = open("/dev/null", O_WRONLY | O_CLOEXEC);
+    if (nowhere < 0) return;
+    saved_ = fcntl(STDERR_FILENO, F_DUPFD_CLOEXEC, 0);
+    if (saved_ >= 0) dup2(nowhere, STDERR_FILENO);
+    close(nowhere);
+  }
+  ~QuietStandardError() {
+    if (saved_ < 0) return;
+    std::fflush(stderr);
+    dup2(saved_, STDERR_FILENO);
+    close(saved_);
+  }
+  QuietStandardError(const QuietStandardError&) = delete;
+  QuietStandardError& operator=(const QuietStandardError&) = delete;
+
+ private:
+  int saved_ = -1;
+};
 
 // A voice is synthesised about half a second ahead, which outlasts a slow frame even at a raised pitch.
 constexpr int kSliceSamples = 2048;
@@ -100,8 +132,13 @@ class OpenAlDevice : public SoundDevice, public std::enable_shared_from_this<Ope
 
 std::shared_ptr<SoundDevice> OpenSoundDevice() {
   constexpr ALCint kWithoutEffects[] = {ALC_MAX_AUXILIARY_SENDS, 0, 0};
-  ALCdevice* device = alcOpenDevice(nullptr);
-  ALCcontext* context = device ? alcCreateContext(device, kWithoutEffects) : nullptr;
+  ALCdevice* device = nullptr;
+  ALCcontext* context = nullptr;
+  {
+    const QuietStandardError quiet;
+    device = alcOpenDevice(nullptr);
+    context = device ? alcCreateContext(device, kWithoutEffects) : nullptr;
+  }
   if (context) return std::make_shared<OpenAlDevice>(device, context);
   if (device) alcCloseDevice(device);
   Log::Notice("No sound device could be opened: the game runs silent");

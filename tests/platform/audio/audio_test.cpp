@@ -1,6 +1,11 @@
 #include <gmock/gmock.h>
+#include <unistd.h>
+
+#include <cstdio>
+#include <cstdlib>
 
 #include "platform/audio/notation.h"
+#include "platform/audio/sound_device.h"
 #include "platform/audio/sound_player.h"
 #include "platform/audio/synth.h"
 #include "platform/scene/scene.h"
@@ -22,6 +27,26 @@ std::vector<Vec2> Render(const SharedClip& clip, int slice) {
   std::vector<Vec2> samples;
   for (Synth synth{clip}; !synth.Ended();) std::ranges::copy(synth.Next(slice), std::back_inserter(samples));
   return samples;
+}
+
+// Where there is no sound card, the sound library's own driver finds none, and the game alone says so, in its log.
+TEST(SoundDevice, IsOpenedWithoutALineOfTheSoundLibrariesOwn) {
+  setenv("ALSOFT_DRIVERS", "alsa", true);
+  unsetenv("ALSOFT_LOGLEVEL");
+  const TestRuntime runtime;
+  std::FILE* const captured = std::tmpfile();
+  const int standardError = dup(STDERR_FILENO);
+  dup2(fileno(captured), STDERR_FILENO);
+  const auto device = OpenSoundDevice();
+  std::fflush(stderr);
+  dup2(standardError, STDERR_FILENO);
+  close(standardError);
+
+  std::string text(static_cast<std::size_t>(std::ftell(captured)), '\0');
+  std::rewind(captured);
+  text.resize(std::fread(text.data(), 1, text.size(), captured));
+  std::fclose(captured);
+  EXPECT_EQ(text, "");
 }
 
 TEST(Notation, ReadsChordsHoldsRestsAndPhrases) {
