@@ -34,11 +34,19 @@ PowerupButton& MakePowerupButton(Button& face, float badgeSize) {
 
 }  // namespace
 
+// A boost's name is often two words, which take two lines here rather than one too small to read.
 PowerupButton& BuildSidePowerupButton(SceneObject& parent) {
+  const float side = kit::kSideButtonSize.y;
   Button& face = kit::SideButton(parent, "PowerupButton", Sized(kit::kSideButtonSize), kBlue, "", "");
   PowerupButton& button = MakePowerupButton(face, 42);
-  button.PowerupVisual = kit::IconOf(face).Object();
-  button.PowerupName = kit::LabelOf(face);
+  Image& icon = kit::IconOf(face);
+  icon.Place(At(kCenter, {0, side * 0.2f}, Vec2{side * 0.58f}));
+  Text& name = kit::LabelOf(face);
+  name.Place(Band(kBottom, side * 0.235f, side * 0.43f, side * 0.02f));
+  name.format.wraps = true;
+  name.format.size = side * 0.2f;
+  button.PowerupVisual = icon.Object();
+  button.PowerupName = name;
   return button;
 }
 

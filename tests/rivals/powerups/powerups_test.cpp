@@ -2,6 +2,7 @@
 
 #include "core/items/item_kinds.h"
 #include "platform/storage/store.h"
+#include "platform/ui/text.h"
 #include "rivals/powerups/powerup.h"
 #include "rivals/powerups/powerup_button.h"
 #include "rivals/powerups/powerup_manager.h"
@@ -160,6 +161,17 @@ TEST(Boosts, DamagedProgressIsSetAside) {
   game.Run(1);
   EXPECT_TRUE(game.CanPress("2X MUSCLE"));
   EXPECT_EQ(Store::GetText("Powerups_Damaged"), R"({"powerups": [null]})");
+}
+
+// On a 720 x 1280 screen, a name set smaller than this is hard to read at arm's length.
+TEST(SideButtons, ShowEachBoostsNameLargeEnoughToRead) {
+  Playtest game{WithSideButtons()};
+  game.Run(2);
+  ASSERT_FALSE(Boosts().PowerupButtons.empty());
+  for (const Handle<PowerupButton>& button : Boosts().PowerupButtons) {
+    ASSERT_TRUE(button->PowerupName->IsDisplayed());
+    EXPECT_GE(button->PowerupName->Layout().size, 19) << button->PowerupName->text;
+  }
 }
 
 }  // namespace
