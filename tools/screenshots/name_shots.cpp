@@ -14,9 +14,10 @@
 namespace brawnik {
 namespace {
 
-// One name in each script that a phone's keyboard offers and the faces cover.
+// One name in each script that a phone's keyboard offers and the faces cover, and one too long for any plate.
 const std::vector<std::string> kNames{
-    "Zoë Ångström", "王小明", "さくら", "김민준", "محمد علي", "דוד כהן", "अर्जुन शर्मा", "สมชาย ใจดี", "💪 Max 🔥",
+    "Zoë Ångström", "王小明",    "さくら",    "김민준",  "محمد علي",
+    "דוד כהן",      "अर्जुन शर्मा", "สมชาย ใจดี", "💪 Max 🔥", "Maximilian Alexander von Ångström-Ñúñez de la Fuerza",
 };
 
 // Where a text stands on the screen, in screen points.

@@ -21,7 +21,7 @@ struct TextFormat {
       Align::Center;  // Start is the left of a line that reads left to right, and the right of one that doesn't
   bool wraps = false;
   // A line that only fits smaller than this share of the size is set at it instead, and cut short with an ellipsis.
-  float smallest = 0.4f;
+  float smallest = 0.5f;
 
   bool operator==(const TextFormat&) const = default;
 };

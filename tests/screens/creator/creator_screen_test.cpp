@@ -96,5 +96,15 @@ TEST(CreatorScreen, KeepsANameInAnyScriptAsTypedAndFitsItOnTheBillboard) {
   }
 }
 
+// Bytes that are not UTF-8 can only come from a damaged store: the rest of the name is kept, and no new one is asked
+// for.
+TEST(CreatorScreen, KeepsAStoredNameWithBytesThatAreNotText) {
+  Playtest game{ReturningPlayer().WithStored("PlayerInfo", "{\"playerName\":\"Z\xFF\xC3o\",\"characterGender\":1}")};
+  EXPECT_FALSE(game.IsDisplayed("CharacterCreator"));
+  EXPECT_EQ(game.Player().UsernameHeader->Text->text, "Z\uFFFD\uFFFDo");
+  EXPECT_EQ(game.Player().connectedChracter->playerInfo.characterGender, 1);
+  EXPECT_FALSE(Store::Has("PlayerInfo_Damaged"));
+}
+
 }  // namespace
 }  // namespace brawnik
