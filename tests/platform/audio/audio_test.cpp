@@ -1,8 +1,13 @@
 #include <gmock/gmock.h>
 #include <unistd.h>
 
+#include <chrono>
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
+#include <filesystem>
+#include <fstream>
+#include <thread>
 
 #include "platform/audio/notation.h"
 #include "platform/audio/sound_device.h"
@@ -124,6 +129,62 @@ TEST_F(SoundPlayers, OneShotsOverlapKeepTheirPitchAndFollowTheMute) {
   runtime.Step(0.01);
   const auto lessHeadroom = FloatNear(0.5f * 0.7f, 1e-6f);
   EXPECT_THAT(device->heard, ElementsAre(Pair(lessHeadroom, 2), Pair(lessHeadroom, 1), Pair(0, 2), Pair(0, 1)));
+}
+
+// The left channel of a 16-bit stereo file, as the sound library's file output writes it.
+std::vector<std::int16_t> ReadLeftChannel(const std::filesystem::path& file) {
+  std::ifstream in(file, std::ios::binary);
+  const std::vector<char> bytes{std::istreambuf_iterator<char>(in), {}};
+  for (std::size_t at = 12; at + 8 <= bytes.size();) {
+    std::uint32_t size = 0;
+    std::memcpy(&size, &bytes[at + 4], 4);
+    if (std::string_view{&bytes[at], 4} == "data") {
+      std::vector<std::int16_t> left((bytes.size() - at - 8) / 4);
+      for (std::size_t i = 0; i < left.size(); ++i) std::memcpy(&left[i], &bytes[at + 8 + 4 * i], 2);
+      return left;
+    }
+    at += 8 + size;
+  }
+  return {};
+}
+
+// Through the sound library's own mixer, into a file in real time: a voice at pitch 1.5 is heard a fifth higher, which
+// is what a fever does to the music.
+TEST(SoundDevice, PlaysAVoiceHigherAtARaisedPitch) {
+  const auto folder = std::filesystem::temp_directory_path() / ("brawnik-sound-" + std::to_string(getpid()));
+  std::filesystem::create_directories(folder);
+  std::ofstream(folder / "sound.conf") << "[general]\nsample-type=int16\nchannels=stereo\nfrequency=44100\n"
+                                       << "[wave]\nfile=" << (folder / "heard.wav").string() << "\n";
+  setenv("ALSOFT_CONF", (folder / "sound.conf").c_str(), 1);
+  setenv("ALSOFT_DRIVERS", "wave", 1);
+  {
+    TestRuntime runtime;
+    std::shared_ptr<SoundDevice> device = OpenSoundDevice();
+    if (!device) GTEST_SKIP() << "the sound library has no file output";
+    runtime.Install<AudioOutput>(std::move(device));
+    SoundPlayer& source = Scene::Root().AddChild("Source").Add<SoundPlayer>();
+    source.clip = std::make_shared<SoundClip>(
+        SoundClip{.instruments = {{.overtones = {{}}}}, .notes = {{.length = 2, .frequency = 440}}, .seconds = 2});
+    source.pitch = 1.5f;
+    source.Play();
+    const auto start = std::chrono::steady_clock::now();
+    for (int frame = 1; frame <= 60; ++frame) {
+      runtime.Step(1 / 60.0);
+      std::this_thread::sleep_until(start + frame * std::chrono::microseconds(16667));
+    }
+  }
+  const std::vector<std::int16_t> heard = ReadLeftChannel(folder / "heard.wav");
+  std::filesystem::remove_all(folder);
+
+  std::vector<std::ptrdiff_t> halfPeriods;
+  for (auto sample = heard.begin(), crossed = heard.end(); sample + 1 < heard.end(); ++sample) {
+    if ((sample[0] < 0) == (sample[1] < 0)) continue;
+    if (crossed != heard.end()) halfPeriods.push_back(sample - crossed);
+    crossed = sample;
+  }
+  ASSERT_GT(halfPeriods.size(), 500u) << "too little was heard";
+  std::ranges::nth_element(halfPeriods, halfPeriods.begin() + halfPeriods.size() / 2);
+  EXPECT_NEAR(44100.0 / 2 / halfPeriods[halfPeriods.size() / 2], 660, 15);
 }
 
 }  // namespace
