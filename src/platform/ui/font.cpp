@@ -5,8 +5,11 @@
 #include FT_MODULE_H
 #include <harfbuzz/hb.h>
 
+#include <span>
 #include <stdexcept>
 #include <string>
+
+#include "platform/runtime/log.h"
 
 namespace brawnik::ui {
 namespace {
@@ -41,7 +44,10 @@ struct Font::Faces {
       throw std::runtime_error(file + ": the font cannot be opened");
     }
     hb_blob_t* blob = hb_blob_create_from_file_or_fail(file.c_str());
-    if (!blob) throw std::runtime_error(file + ": the font cannot be read");
+    if (!blob) {
+      FT_Done_Face(face.outlines);
+      throw std::runtime_error(file + ": the font cannot be read");
+    }
     hb_face_t* tables = hb_face_create(blob, 0);
     hb_blob_destroy(blob);
     face.unitsPerEm = static_cast<float>(hb_face_get_upem(tables));
@@ -57,7 +63,16 @@ Font::Font() : faces_(std::make_unique<Faces>()) {
   faces_->library.reset(library);
   const FT_Int spread = kReach * kPixelsPerEm;
   FT_Property_Set(library, "bsdf", "spread", &spread);
-  for (const char* file : kFaceFiles) faces_->Open(file);
+  faces_->Open(kFaceFiles[0]);
+  // Without a fallback the game still plays, and the scripts that only it has are drawn as boxes.
+  for (const char* file : std::span(kFaceFiles).subspan(1)) {
+    try {
+      faces_->Open(file);
+    } catch (const std::runtime_error& error) {
+      faces_->all.pop_back();
+      Log::Warning(std::string(error.what()) + "; the characters that only it has are drawn as boxes");
+    }
+  }
 }
 
 Font::~Font() = default;
