@@ -8,7 +8,6 @@
 #include <nlohmann/json.hpp>
 
 #include "platform/storage/number_text.h"
-#include "platform/storage/utf8.h"
 
 namespace brawnik {
 namespace {
@@ -55,10 +54,6 @@ std::string Explain(const Node::exception& error) {
 Node Parse(std::string_view text) {
   if (Trimmed(text).empty()) return nullptr;
   CheckShape(text);
-  // A byte that is not part of a well-formed character is read as U+FFFD, as it is written: a stored name with one in
-  // it keeps the rest.
-  const std::string wellFormed = EncodeUtf8(DecodeUtf8(text));
-  text = wellFormed;
   try {
     return Node::parse(text);
   } catch (const Node::exception& error) {

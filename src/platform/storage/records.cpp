@@ -3,6 +3,7 @@
 #include <fmt/format.h>
 
 #include "platform/runtime/log.h"
+#include "platform/storage/utf8.h"
 
 namespace brawnik {
 
@@ -10,7 +11,9 @@ bool LoadStoredText(std::string_view key, const std::function<void(const std::st
   const std::string text = Store::GetText(key);
   if (text.empty()) return false;
   try {
-    parse(text);
+    // A byte that is not part of a well-formed character is read as U+FFFD, as records are written: a stored name with
+    // one in it keeps the rest.
+    parse(EncodeUtf8(DecodeUtf8(text)));
     return true;
   } catch (const std::exception& error) {
     const std::string asideKey = std::string(key) + "_Damaged";
