@@ -46,7 +46,8 @@ std::optional<Flags> ReadFlags(int count, char** arguments) {
 AppOptions OptionsFrom(const Flags& flags) {
   AppOptions options{.settings = AppSettings::Load(flags.settingsFile), .runtime = {.seed = flags.seed}};
   options.dataFolder = flags.dataFolder.empty() ? DataFolder::UserDefault() : std::filesystem::path{flags.dataFolder};
-  if (!flags.remoteConfigFile.empty()) options.remoteConfig = ReadFile(flags.remoteConfigFile);
+  if (!flags.remoteConfigFile.empty())
+    options.remoteConfig = ReadFile(flags.remoteConfigFile, AppSettings::kMostFileBytes);
   return options;
 }
 

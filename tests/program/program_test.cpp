@@ -60,6 +60,9 @@ TEST_F(Program, RefusesBadInputWithOneLineThatNamesTheCause) {
   ExpectRefusal({"--settings", scratch.File("absent.json")}, "absent.json");
   ExpectRefusal({"--settings", scratch.File("odd.json")}, "device");
   ExpectRefusal({"--remote-config", scratch.File("absent.json")}, "absent.json");
+  for (const char* flag : {"--settings", "--remote-config"}) {
+    ExpectRefusal({flag, "/dev/zero"}, "/dev/zero: the file is larger than 4 MB");
+  }
   ExpectRefusal({}, "no display");
   {
     const DataFolder firstCopy{dataFolder};

@@ -23,7 +23,7 @@ struct RealWindow : ProgramTest {
         "keys": ["idleClickTime", "tolvane_minimum_time_to_load_gamescene"], "values": ["100000", "0"]}})");
   }
 
-  void Start() { game = Launch({"--remote-config", scratch.File("remote.json")}); }
+  void Start() { game = Launch(flags); }
 
   void Open() {
     Start();
@@ -42,11 +42,15 @@ struct RealWindow : ProgramTest {
   }
 
   template <class T>
-  T Stored(const std::string& key) const {
+  static T StoredIn(const std::filesystem::path& file, const std::string& key) {
     T value{};
-    Database{dataFolder / "store.db", ""}.Run("SELECT value FROM kv WHERE key = ?", {key},
-                                              [&](auto columns) { value = std::get<T>(columns[0]); });
+    Database{file, ""}.Run("SELECT value FROM kv WHERE key = ?", {key},
+                           [&](auto columns) { value = std::get<T>(columns[0]); });
     return value;
+  }
+  template <class T>
+  T Stored(const std::string& key) const {
+    return StoredIn<T>(dataFolder / "store.db", key);
   }
   double Muscle() const { return Stored<double>("MuscleF"); }
 
@@ -57,6 +61,7 @@ struct RealWindow : ProgramTest {
     });
   }
 
+  std::vector<std::string> flags{"--remote-config", scratch.File("remote.json")};
   std::unique_ptr<ChildProcess> game;
   std::string window;
 };
@@ -100,6 +105,11 @@ TEST_F(RealWindow, ANewPlayerLiftsIsKilledAndFindsTheMuscleAgain) {
   EXPECT_EQ(Stored<std::string>("OfflineEarn"), "");
   Xdo({"windowunmap", window});
   AwaitThat("the pause is stored", [&] { return !Stored<std::string>("OfflineEarn").empty(); });
+  // A backup that takes the file and leaves the log behind finds it all the same.
+  AwaitThat("the pause leaves all in the file itself", [&] {
+    copy_file(dataFolder / "store.db", scratch.File("backup.db"), std::filesystem::copy_options::overwrite_existing);
+    return !StoredIn<std::string>(scratch.File("backup.db"), "OfflineEarn").empty();
+  });
   game->Signal(SIGTERM);
   EXPECT_EQ(game->AwaitExit(), 0);
   EXPECT_EQ(game->Output(), "");
@@ -121,11 +131,32 @@ double Worth(const std::filesystem::path& folder) {
   return worth;
 }
 
+// Records of sales waiting for the analytics server, which this test keeps out of reach. The queue commits after the
+// store at the end of a frame, so a sale's record there means that the frame of the sale is over.
+std::int64_t SalesQueued(const std::filesystem::path& folder) {
+  std::int64_t sales = 0;
+  try {
+    Database{folder / "uploads.db", ""}.Run("SELECT count(*) FROM queue WHERE entry LIKE '%MuscleSell%'", {},
+                                            [&](auto columns) { sales = std::get<std::int64_t>(columns[0]); });
+  } catch (const FileError&) {
+    // Not made yet.
+  }
+  return sales;
+}
+
 struct KilledAtRandom : RealWindow {
   KilledAtRandom() {
     WriteFile(scratch.File("remote.json"), scenario.RemoteConfigText());
+    WriteFile(scratch.File("settings.json"),
+              R"({"analyticsHost": "https://127.0.0.1:9", "gameId": "test", "gameSecret": "test"})");
+    flags.insert(flags.end(), {"--settings", scratch.File("settings.json")});
     const App app{{.dataFolder = dataFolder}};
     for (const auto& prepare : scenario.preparations) prepare();
+  }
+
+  void Open() {
+    RealWindow::Open();
+    AwaitThat("play goes on", [&] { return Worth(dataFolder) > worth; });
   }
 
   void ExpectNothingLostIn(const std::filesystem::path& folder) {
@@ -134,8 +165,7 @@ struct KilledAtRandom : RealWindow {
   }
 
   // The test reads a copy, and leaves it to the game to recover what the kill left behind.
-  void KillWithin(int milliseconds) {
-    std::this_thread::sleep_for(std::chrono::milliseconds{dice() % milliseconds});
+  void Kill() {
     game->Signal(SIGKILL);
     EXPECT_EQ(game->AwaitExit(), 128 + SIGKILL);
     EXPECT_EQ(game->Output(), "");
@@ -144,9 +174,15 @@ struct KilledAtRandom : RealWindow {
     ExpectNothingLostIn(scratch.File("copy"));
   }
 
-  const Scenario scenario = ReturningPlayer().Undisturbed().WithMuscle(1e6).WithRemote("idleClickTime", "0");
+  void KillWithin(int milliseconds) {
+    std::this_thread::sleep_for(std::chrono::milliseconds{dice() % milliseconds});
+    Kill();
+  }
+
+  const Scenario scenario =
+      ReturningPlayer().Undisturbed().WithMuscle(1e6).WithMoney(1).WithRemote("idleClickTime", "0");
   std::minstd_rand dice{11};
-  double worth = 1e6;
+  double worth = 1e6 + 1;
 };
 
 TEST_F(KilledAtRandom, TheGameReopensWithAllThatItHad) {
@@ -156,15 +192,29 @@ TEST_F(KilledAtRandom, TheGameReopensWithAllThatItHad) {
     KillWithin(1500);
 
     Open();
-    AwaitThat("play goes on", [&] { return Worth(dataFolder) > worth; });
     for (int clicks = 4 + dice() % 8; clicks > 0; --clicks) {
       ExpectNothingLostIn(dataFolder);
       Click(clicks % 2 == 0 ? sell : buy);
     }
-    KillWithin(100);
+    KillWithin(1500);
   }
   dataFolder = scratch.File("copy");
   EXPECT_GT(Stored<std::int64_t>("tolvane_current_level"), 0) << "the clicks sold and bought";
+}
+
+TEST_F(KilledAtRandom, ASaleIsStoredWholeByTheEndOfItsFrame) {
+  const Vec2 sell = Centers(scenario, "Sell", "BuyNext").first;
+  const std::filesystem::path copy = scratch.File("copy") / "store.db";
+  for (int round = 0; round < 3; ++round) {
+    Open();
+    const double money = std::stod(Stored<std::string>("TotalCurrency")), muscle = Muscle();
+    const std::int64_t sales = SalesQueued(dataFolder);
+    Click(sell);
+    AwaitThat("the frame of the sale ends", [&] { return SalesQueued(dataFolder) > sales; });
+    Kill();
+    EXPECT_GE(std::stod(StoredIn<std::string>(copy, "TotalCurrency")), money + muscle);
+    EXPECT_LT(StoredIn<double>(copy, "MuscleF"), muscle);
+  }
 }
 
 }  // namespace

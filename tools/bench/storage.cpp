@@ -4,9 +4,11 @@
 #include "benchmark.h"
 #include "platform/runtime/runtime.h"
 #include "platform/storage/app_settings.h"
+#include "platform/storage/files.h"
 #include "platform/storage/store.h"
 #include "services/sdk/tolvane.h"
 #include "services/sdk/tolvane_core.h"
+#include "support/playtest/playtest.h"
 
 namespace brawnik {
 namespace {
@@ -42,7 +44,24 @@ void MeasureStorage() {
   PrintFigure("queue_event_ms_behind_20000", MillisecondsAFrame(1000, QueueAnEvent));
 }
 
+// All that this process has handed to files. A playtest logs nothing and reaches no server, so in one it is what the
+// data folder receives.
+double KilobytesWritten() {
+  const std::string io = ReadFile("/proc/self/io");
+  return std::stod(io.substr(io.find("wchar:") + 6)) / 1000;
+}
+
+// A returning player who taps on and on, and grows all the while: nothing is sold, bought or won.
+void MeasureLiftingWrites() {
+  Playtest game{ReturningPlayer().Undisturbed().AtLevel(5)};
+  game.TapFor(10);
+  const double written = KilobytesWritten(), start = Clock::RealTime();
+  game.TapFor(120);
+  PrintFigure("store_kb_per_s", (KilobytesWritten() - written) / (Clock::RealTime() - start));
+}
+
 const Benchmark kStorage{"storage", MeasureStorage};
+const Benchmark kLiftingWrites{"lifting_writes", MeasureLiftingWrites};
 
 }  // namespace
 }  // namespace brawnik

@@ -22,7 +22,10 @@ void CharacterController::OnFrame() {
   const GameManager& game = *GameManager::instance;
   UpdateFever();
   UsernameHeader->Text->text = connectedChracter->playerInfo.playerName;
-  if (!game.inPaint && HeadHeight() > _maxScoreHeight) SetMaxScoreHeight(HeadHeight());
+  if (!game.inPaint && HeadHeight() > _maxScoreHeight) {
+    const Store::MayWait growing;
+    SetMaxScoreHeight(HeadHeight());
+  }
   ShapeBody();
   Grow(0.1f);
   if (game.blockClicks) return;

@@ -12,6 +12,7 @@
 #include "platform/device/haptics.h"
 #include "platform/device/touch_input.h"
 #include "platform/runtime/runtime.h"
+#include "platform/storage/store.h"
 #include "screens/hub/ui_manager.h"
 #include "screens/sound/sound_manager.h"
 
@@ -73,9 +74,12 @@ void CharacterController::Bicep() {
   OnBicep();
 
   const int gain = GainPerLift();
-  SetMuscle(_muscle + static_cast<float>(gain));
+  {
+    const Store::MayWait lifting;
+    SetMuscle(_muscle + static_cast<float>(gain));
+    if (_maxMuscle < _muscle) SetMaxMuscle(_muscle);
+  }
   UIManager::instance->ShowMuscleGain(gain, isPlayer);
-  if (_maxMuscle < _muscle) SetMaxMuscle(_muscle);
   OnBicepAnimFinished();
 }
 

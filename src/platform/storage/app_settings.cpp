@@ -17,10 +17,11 @@ void MapHost(JsonMapper& json, std::string_view key, std::string& host) {
 
 AppSettings AppSettings::Load(const std::filesystem::path& file) {
   AppSettings settings;
-  if (!file.empty()) ReadJsonFile(file, settings);
+  if (!file.empty()) ReadJsonFile(file, settings, kMostFileBytes);
   if (!settings.caFile.empty()) {
     settings.caFile = file.parent_path() / settings.caFile;
-    ReadFile(settings.caFile);  // Fails here with its name, and not at the first request with a TLS error.
+    ReadFile(settings.caFile,
+             kMostFileBytes);  // Fails here with its name, and not at the first request with a TLS error.
   }
   if (const char* secret = std::getenv("BRAWNIK_GAME_SECRET"); secret && *secret) settings.gameSecret = secret;
   return settings;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <filesystem>
 #include <map>
 #include <string>
@@ -14,6 +15,9 @@ enum class DeviceKind { Desktop, Android, IPhone };
 // How this copy of the game is deployed: a service. The defaults are an offline game on a desktop.
 // The members of a settings file have the names of these fields; docs/services.md describes them.
 struct AppSettings {
+  // The most that a settings, remote-configuration or authorities file may hold: the largest is a few KB.
+  static constexpr std::size_t kMostFileBytes = 4 << 20;
+
   // Reads the file, if one is named, then takes the secret from BRAWNIK_GAME_SECRET when that is set.
   // Throws a FileError that names the file and the field.
   static AppSettings Load(const std::filesystem::path& file);

@@ -23,17 +23,31 @@ bool WriteToDisk(const std::filesystem::path& file, std::string_view bytes) {
   return written && std::fflush(stream.get()) == 0 && fdatasync(fileno(stream.get())) == 0;
 }
 
+std::filesystem::path FreeAsideName(const std::filesystem::path& file) {
+  std::error_code error;
+  std::filesystem::path aside = file.string() + ".damaged";
+  for (int number = 2; std::filesystem::exists(aside, error); ++number) {
+    aside = fmt::format("{}.damaged-{}", file.string(), number);
+  }
+  return aside;
+}
+
 }  // namespace
 
 FileError::FileError(const std::filesystem::path& file, std::string_view problem)
     : std::runtime_error(fmt::format("{}: {}", file.string(), problem)) {}
 
-std::string ReadFile(const std::filesystem::path& file) {
+std::string ReadFile(const std::filesystem::path& file, std::size_t mostBytes) {
   const Stream stream(std::fopen(file.c_str(), "rbe"));
   if (!stream) throw FileError(file, std::strerror(errno));
   std::string bytes;
   char chunk[16384];
-  while (const std::size_t size = std::fread(chunk, 1, sizeof chunk, stream.get())) bytes.append(chunk, size);
+  // The size the system gives is not trusted: a device or a pipe may have none, and never end.
+  while (const std::size_t size = std::fread(chunk, 1, sizeof chunk, stream.get())) {
+    if (size > mostBytes - bytes.size())
+      throw FileError(file, fmt::format("the file is larger than {} MB", mostBytes >> 20));
+    bytes.append(chunk, size);
+  }
   if (std::ferror(stream.get())) throw FileError(file, std::strerror(errno));
   return bytes;
 }
@@ -49,13 +63,16 @@ void WriteFile(const std::filesystem::path& file, std::string_view bytes) {
 }
 
 std::filesystem::path SetFileAside(const std::filesystem::path& file) {
+  const std::filesystem::path aside = FreeAsideName(file);
   std::error_code error;
-  std::filesystem::path aside = file.string() + ".damaged";
-  for (int number = 2; std::filesystem::exists(aside, error); ++number) {
-    aside = fmt::format("{}.damaged-{}", file.string(), number);
-  }
   std::filesystem::rename(file, aside, error);
   if (error) throw FileError(file, error.message());
+  return aside;
+}
+
+std::filesystem::path CopyFileAside(const std::filesystem::path& file) {
+  const std::filesystem::path aside = FreeAsideName(file);
+  WriteFile(aside, ReadFile(file));
   return aside;
 }
 

@@ -26,6 +26,13 @@ Routine WatchTheStore(kit::MessageDialog dialog) {
                                               store.SetAsideAs().filename().string()));
     co_await notice;
   }
+  if (!store.LogSetAsideAs().empty()) {
+    Routine notice = Tell(dialog, fmt::format("The last moments of your saved game could not be read, so the game goes "
+                                              "on from just before them. What is left of them is kept in the data "
+                                              "folder as {}.",
+                                              store.LogSetAsideAs().filename().string()));
+    co_await notice;
+  }
   for (;;) {
     co_await Until([&store] { return !store.SaveProblem().empty(); });
     co_await RealSeconds(kPatienceSeconds);

@@ -5,10 +5,13 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <chrono>
 #include <csignal>
+#include <random>
 
 #include "platform/storage/app_settings.h"
 #include "platform/storage/data_folder.h"
+#include "platform/storage/database.h"
 #include "platform/storage/disk_queue.h"
 #include "platform/storage/files.h"
 #include "platform/storage/records.h"
@@ -19,6 +22,7 @@ namespace {
 
 using testing::ElementsAre;
 using testing::HasSubstr;
+using testing::IsEmpty;
 using testing::ThrowsMessage;
 
 // While it lives, no file can grow: what a full disk looks like.
@@ -43,8 +47,21 @@ class Storage : public testing::Test {
     runtime->log.OnLine.Connect([this](LogLevel, const std::string& line) { notices.push_back(line); });
   }
 
+  // What another program finds in the file, without the game's help.
+  static std::optional<std::int64_t> OnDisk(const std::filesystem::path& file, const std::string& key) {
+    std::optional<std::int64_t> value;
+    Database(file, "").Run("SELECT value FROM kv WHERE key = ?", {key},
+                           [&](std::span<Database::Value> row) { value = std::get<std::int64_t>(row[0]); });
+    return value;
+  }
+
+  static void Lift(int muscle) {
+    const Store::MayWait lifting;
+    Store::SetInt("muscle", muscle);
+  }
+
   DataFolder scratch;
-  const std::filesystem::path folder = scratch.File("data"), file = folder / "store.db";
+  const std::filesystem::path folder = scratch.File("data"), file = folder / "store.db", log = folder / "store.db-wal";
   std::vector<std::string> notices;
   std::optional<TestRuntime> runtime;
 };
@@ -91,6 +108,105 @@ TEST_F(Storage, AFrameThatChangesNothingWritesNothing) {
   EXPECT_EQ(ReadFile(folder / "store.db-wal"), journal);
 }
 
+TEST_F(Storage, WritesThatMayWaitGoWithinASecondOrWithTheNextOther) {
+  Restart();
+  Store::SetInt("money", 1);
+  runtime->Frames();
+  const std::string written = ReadFile(log);
+  Lift(1);
+  runtime->Run(Store::kMostWaitSeconds - 0.05);
+  EXPECT_TRUE(ReadFile(log) == written) << "the log was written";
+  runtime->Run(0.1);
+  EXPECT_EQ(OnDisk(file, "muscle"), 1);
+
+  Lift(2);
+  Store::SetInt("money", 2);
+  runtime->Frames();
+  EXPECT_EQ(OnDisk(file, "muscle"), 2);
+
+  const std::function<void()> moments[] = {[&] { runtime->SetFocused(false); }, [&] { runtime->SetPaused(true); },
+                                           [&] { runtime->Quit(); }};
+  int muscle = 3;
+  for (const auto& moment : moments) {
+    Lift(muscle);
+    moment();
+    EXPECT_EQ(OnDisk(file, "muscle"), muscle++);
+  }
+}
+
+TEST_F(Storage, APauseAQuitOrAMinuteOfPlayLeaveEverythingInTheFileItself) {
+  const std::pair<const char*, std::function<void()>> moments[] = {{"a pause", [&] { runtime->SetPaused(true); }},
+                                                                   {"a quit", [&] { runtime->Quit(); }},
+                                                                   {"a minute of play", [&] { runtime->Run(60); }}};
+  const std::filesystem::path backup = scratch.File("backup.db");
+  int value = 0;
+  for (const auto& [moment, happen] : moments) {
+    Restart();
+    Store::SetInt("money", ++value);
+    runtime->Frames();
+    Lift(value);
+    happen();
+    // A backup that takes the file and leaves its log behind.
+    std::filesystem::copy_file(file, backup, std::filesystem::copy_options::overwrite_existing);
+    EXPECT_EQ(OnDisk(backup, "money"), value) << moment;
+    EXPECT_EQ(OnDisk(backup, "muscle"), value) << moment;
+    runtime.reset();
+  }
+}
+
+TEST_F(Storage, ADamagedLogIsSetAsideAndPlayGoesOnFromBeforeTheDamage) {
+  const auto playAndDie = [this] {
+    Restart();
+    Store::SetInt("saved", 1);
+    runtime->SetPaused(true);
+    runtime->SetPaused(false);
+    for (int frame = 1; frame <= 5; ++frame) {
+      Store::SetInt("late", frame);
+      runtime->Frames();
+    }
+    raise(SIGKILL);
+  };
+  EXPECT_EXIT(playAndDie(), testing::KilledBySignal(SIGKILL), "");
+  const std::string stored = ReadFile(file), written = ReadFile(log);
+  std::string flipped = written;
+  flipped[32 + 24 + 500] ^= 1;  // in the first page of the log
+
+  struct Case {
+    const char* name;
+    std::string log;
+    int late;
+    bool setAside;
+  };
+  // A kill can tear the last transaction, which was never committed.
+  const Case cases[] = {{"torn at the end", written.substr(0, written.size() - 100), 4, false},
+                        {"damaged", flipped, 0, true}};
+  for (const auto& [name, bytes, late, setAside] : cases) {
+    WriteFile(file, stored);
+    WriteFile(log, bytes);
+    std::filesystem::remove(folder / "store.db-shm");
+    notices.clear();
+    Restart();
+    EXPECT_EQ(Store::GetInt("saved"), 1) << name;
+    EXPECT_EQ(Store::GetInt("late"), late) << name;
+    const std::filesystem::path aside = Service<Store>().LogSetAsideAs();
+    if (setAside) {
+      ASSERT_NE(aside, "") << name;
+      EXPECT_TRUE(ReadFile(aside) == bytes);
+      EXPECT_THAT(notices, ElementsAre(HasSubstr(aside.string())));
+    } else {
+      EXPECT_EQ(aside, "") << name;
+      EXPECT_THAT(notices, IsEmpty()) << name;
+    }
+    // Told once: what was left of it is in the file now.
+    runtime.reset();
+    notices.clear();
+    Restart();
+    EXPECT_THAT(notices, IsEmpty()) << name;
+    EXPECT_EQ(Store::GetInt("late"), late) << name;
+    runtime.reset();
+  }
+}
+
 TEST_F(Storage, AProcessKilledBetweenTwoWritesOfAFrameStoresNeither) {
   const auto sellAndDie = [this] {
     Restart();
@@ -132,6 +248,57 @@ TEST_F(Storage, AProcessKilledWhileItCommitsStoresWholeFrames) {
     Restart();
     EXPECT_EQ(Store::GetText("last").substr(3000), std::to_string(Store::GetInt("first")));
     runtime.reset();
+  }
+}
+
+// Runs frames in real time, lifts in every one and sells in every hundredth, until a kill that comes at any moment.
+// A lift may wait a second at most, and a sale, which hands the muscle to the money, not at all.
+TEST_F(Storage, AKillLosesUnderASecondOfLiftingAndNoSale) {
+  const auto now = [] {
+    return std::chrono::duration<double>(std::chrono::steady_clock::now().time_since_epoch()).count();
+  };
+  std::minstd_rand dice{5};
+  for (int round = 0; round < 4; ++round) {
+    int lifts[2];
+    ASSERT_EQ(pipe(lifts), 0);
+    const pid_t game = fork();
+    if (game == 0) {
+      close(lifts[0]);
+      Restart();
+      for (int frame = 1;; ++frame) {
+        const double lifted = now();
+        {
+          const Store::MayWait lifting;
+          Store::SetText("lifted", std::to_string(lifted));
+          Store::SetInt("muscle", Store::GetInt("muscle") + 1);
+          Store::SetInt("frame", frame);
+        }
+        if (frame % 100 == 0) {
+          Store::SetInt("money", Store::GetInt("money") + Store::GetInt("muscle"));
+          Store::SetInt("muscle", 0);
+        }
+        if (write(lifts[1], &lifted, sizeof lifted) != sizeof lifted) _exit(1);
+        usleep(16'000);
+        runtime->Step(now() - lifted);
+      }
+    }
+    close(lifts[1]);
+    usleep(500'000 + dice() % 3'500'000);
+    kill(game, SIGKILL);
+    waitpid(game, nullptr, 0);
+    std::vector<double> made;
+    for (double lifted; read(lifts[0], &lifted, sizeof lifted) == sizeof lifted;) made.push_back(lifted);
+    close(lifts[0]);
+
+    Restart();
+    ASSERT_FALSE(made.empty());
+    const int begun = static_cast<int>(made.size()), lastSale = (begun - 1) / 100 * 100;
+    EXPECT_EQ(Store::GetInt("money") + Store::GetInt("muscle"), Store::GetInt("frame"));
+    EXPECT_GE(Store::GetInt("frame"), lastSale);
+    const double lastStored = Store::Has("lifted") ? std::stod(Store::GetText("lifted")) : made.front();
+    EXPECT_LE(made.back() - lastStored, 1.0);
+    runtime.reset();
+    std::filesystem::remove_all(folder);
   }
 }
 
@@ -224,12 +391,14 @@ TEST_F(Storage, SettingsComeFromTheFileAndTheSecretFromTheEnvironment) {
       {R"({"device":"toaster"})", "settings.json: device:"},
       {R"({"publisherHost":"a.example"})", "settings.json: publisherHost:"},
       {R"({"caFile":"absent.pem"})", "absent.pem: No such file"},
+      {R"({"caFile":"/dev/zero"})", "/dev/zero: the file is larger than 4 MB"},
       {R"({"gameSecret":"hidden)", "settings.json: parse error"}};
   for (const auto& [text, message] : mistakes) {
     WriteFile(settingsFile, text);
     EXPECT_THAT([&] { AppSettings::Load(settingsFile); },
                 ThrowsMessage<FileError>(testing::AllOf(HasSubstr(message), testing::Not(HasSubstr("hidden")))));
   }
+  EXPECT_THAT([] { AppSettings::Load("/dev/zero"); }, ThrowsMessage<FileError>(HasSubstr("larger than 4 MB")));
 }
 
 }  // namespace

@@ -158,6 +158,31 @@ TEST(SaveNotices, ThePlayerIsToldOfADamagedStore) {
   EXPECT_FALSE(game.IsDisplayed("SaveNotice"));
 }
 
+TEST(SaveNotices, ThePlayerIsToldOfADamagedLog) {
+  Playtest game{ReturningPlayer().Undisturbed().WithMoney(50)};
+  game.GetRuntime().SetPaused(true);
+  game.GetRuntime().SetPaused(false);
+  for (const double money : {60, 70}) {
+    game.Game().SetTotalCurrency(money);
+    game.Frames();
+  }
+  // What a kill in this frame leaves, with a page of the log damaged.
+  const std::filesystem::path store = Service<DataFolder>().File("store.db"), log = store.string() + "-wal";
+  const std::string stored = ReadFile(store);
+  std::string logged = ReadFile(log);
+  logged[100] ^= 1;  // in the first commit after the pause
+  game.Crash([&] {
+    WriteFile(store, stored);
+    WriteFile(log, logged);
+  });
+
+  game.Run(1);
+  EXPECT_THAT(game.Text("SaveNoticeText"), HasSubstr("store.db-wal.damaged"));
+  EXPECT_EQ(game.Game().TotalCurrency(), 50);
+  game.Press("SaveNoticeOk");
+  EXPECT_FALSE(game.IsDisplayed("SaveNotice"));
+}
+
 TEST(SaveNotices, ThePlayerIsToldOnceWhileSavingFails) {
   Playtest game{ReturningPlayer().Undisturbed().WithMuscle(120)};
   Database(Service<DataFolder>().File("store.db"), "").Transaction([&game] {

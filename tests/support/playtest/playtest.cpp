@@ -90,11 +90,12 @@ void Playtest::Restart(double secondsAway) {
   Relaunch(secondsAway);
 }
 
-void Playtest::Crash() { Relaunch(0); }
+void Playtest::Crash(const std::function<void()>& whileDown) { Relaunch(0, whileDown); }
 
-void Playtest::Relaunch(double secondsAway) {
+void Playtest::Relaunch(double secondsAway, const std::function<void()>& whileDown) {
   const DateTime now = Clock::Now().Plus(secondsAway);
   app_.reset();
+  if (whileDown) whileDown();
   Launch(now, false);
 }
 

@@ -54,8 +54,9 @@ class Playtest {
 
   // Quits and starts again, that much later, on the same data folder and with `scenario`'s present remote values.
   void Restart(double secondsAway = 0);
-  // The same without the quit, as when the process is killed between two frames.
-  void Crash();
+  // The same without the quit, as when the process is killed between two frames. `whileDown` may then change what
+  // the kill left in the data folder.
+  void Crash(const std::function<void()>& whileDown = {});
 
   Runtime& GetRuntime() const { return app_->runtime; }
   static GameManager& Game() { return *GameManager::instance; }
@@ -67,7 +68,7 @@ class Playtest {
 
  private:
   void Launch(DateTime now, bool first);
-  void Relaunch(double secondsAway);
+  void Relaunch(double secondsAway, const std::function<void()>& whileDown = {});
   SceneObject* Search(std::string_view path) const;
   Vec2 TapPoint() const;
 
