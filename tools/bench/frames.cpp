@@ -65,6 +65,7 @@ void MeasureFrames() {
   PrintFigure("frame_vs_empty", median / emptyFrame);
   PrintFigure("frame_p99_vs_median", Percentile(log.wall, 99) / median);
   PrintFigure("longest_frame_ms", Percentile(log.wall, 100));
+  PrintFigure("frame_longest_vs_median", Percentile(log.wall, 100) / median);
   PrintFigure("draw_calls", log.most.drawCalls);
   PrintFigure("triangles", log.most.triangles);
   PrintFigure("memory_over_empty_mb", PeakResidentMegabytes() - emptyMemory);

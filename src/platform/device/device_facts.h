@@ -23,6 +23,8 @@ struct DeviceFacts {
   std::string processorType;  // "n/a" when unknown
   int processorMegahertz = 0;
   int memoryMegabytes = 0;
+  // The renderer says so when the processor does the GPU's work, as on a phone without a usable GPU.
+  bool drawsInSoftware = false;
   std::string locale;  // "en_US"
 };
 

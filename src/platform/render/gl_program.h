@@ -26,6 +26,7 @@ class GlProgram {
   void Set(std::string_view uniform, int value) const { glUniform1i(Find(uniform), value); }
   void Set(std::string_view uniform, float value) const { glUniform1f(Find(uniform), value); }
   void Set(std::string_view uniform, Vec2 value) const { glUniform2f(Find(uniform), value.x, value.y); }
+  void Set(std::string_view uniform, glm::ivec2 value) const { glUniform2i(Find(uniform), value.x, value.y); }
   void Set(std::string_view uniform, Vec3 value) const { glUniform3fv(Find(uniform), 1, &value.x); }
   void Set(std::string_view uniform, Vec4 value) const { glUniform4fv(Find(uniform), 1, &value.x); }
   void Set(std::string_view uniform, const Color& c) const { glUniform4f(Find(uniform), c.r, c.g, c.b, c.a); }

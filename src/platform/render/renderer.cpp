@@ -1,11 +1,13 @@
 #include "platform/render/renderer.h"
 
 #include <thread>
+#include <unordered_set>
 
+#include "platform/device/device_facts.h"
 #include "platform/device/display.h"
-#include "platform/render/edge_pass.h"
 #include "platform/render/mesh_pass.h"
 #include "platform/render/render_target.h"
+#include "platform/render/screen_pass.h"
 #include "platform/render/sky_pass.h"
 #include "platform/render/ui_pass.h"
 #include "platform/scene/camera.h"
@@ -31,19 +33,25 @@ struct Renderer::Passes {
     gpu.BeginFrame();
     meshes.BeginFrame();
     ui.Prepare();
+    std::unordered_set<const Texture*> stages;
     for (const Camera* camera : Camera::AllActive()) {
-      if (camera->target) DrawIntoTarget(*camera, edges != Edges::Plain);
+      if (!camera->target) continue;
+      DrawIntoTarget(*camera, edges != Edges::Plain);
+      stages.insert(camera->target.get());
     }
     const Camera* const camera = ui.CoversScreen() ? nullptr : Camera::Main();
     if (camera) DrawWorld(*camera, edges == Edges::Multisampled);
+    ui.Refresh({screen.width, screen.height}, [&](const Texture& texture) { return stages.contains(&texture); });
+    const GLuint picture = camera ? world->Picture() : 0;
 
     glBindFramebuffer(GL_FRAMEBUFFER, framebuffer);
     glClearColor(kBarColor.r, kBarColor.g, kBarColor.b, 1);
     glClear(GL_COLOR_BUFFER_BIT);
     glViewport(screen.x, screen.y, screen.width, screen.height);
-    if (camera && edges == Edges::Filtered) edgeFilter.Draw(world->Picture(), world->Size());
-    if (camera && edges != Edges::Filtered) world->CopyToFramebuffer(framebuffer, screen);
-    ui.Draw();
+    const ScreenPass::World shown = !camera                    ? ScreenPass::World::None
+                                    : edges == Edges::Filtered ? ScreenPass::World::Smoothed
+                                                               : ScreenPass::World::Plain;
+    screenPass.Draw(shown, picture, camera ? Vec2(world->Size()) : Vec2{1}, ui.Layer(), kBarColor);
   }
 
   void DrawWorld(const Camera& camera, bool multisampled) {
@@ -75,12 +83,14 @@ struct Renderer::Passes {
   Edges smooth = AffordableEdges(gpu);
   MeshPass meshes{gpu};
   SkyPass sky{gpu};
-  EdgePass edgeFilter{gpu};
+  ScreenPass screenPass{gpu};
   UiPass ui{gpu};
   std::optional<RenderTarget> world, stage, picture;
 };
 
-Renderer::Renderer(GlCurrent) : passes_(std::make_unique<Passes>()) {}
+Renderer::Renderer(GlCurrent) : passes_(std::make_unique<Passes>()) {
+  Service<DeviceFacts>().drawsInSoftware = passes_->gpu.IsSoftware();
+}
 Renderer::~Renderer() = default;
 
 void Renderer::DrawFrame(const PixelRect& screen, unsigned framebuffer) {

@@ -15,16 +15,44 @@ constexpr std::array<std::uint32_t, 6> kQuadIndices{0, 1, 2, 0, 2, 3};
 
 void Switch(GLenum feature, bool on) { on ? glEnable(feature) : glDisable(feature); }
 
-// The viewport may be inset by side bars, and may have more pixels than the screen has points.
-void Clip(const Rect& clip, const glm::ivec4& viewport, Vec2 screen) {
+// The layer may have more pixels than the screen has points. Rounds outward, so that no touched pixel is left out.
+PixelRect ToPixels(const Rect& rect, Vec2 screen, glm::ivec2 pixels) {
+  const Vec2 scale = Vec2(pixels) / screen;
+  const glm::ivec2 low = glm::clamp(glm::ivec2{glm::floor(rect.min * scale)}, glm::ivec2{0}, pixels);
+  const glm::ivec2 high = glm::clamp(glm::ivec2{glm::ceil(rect.max * scale)}, glm::ivec2{0}, pixels);
+  return {low.x, low.y, high.x - low.x, high.y - low.y};
+}
+
+// A clip keeps the pixels whose centres it holds.
+PixelRect ClipToPixels(const Rect& clip, Vec2 screen, glm::ivec2 pixels) {
   const auto toPixel = [&](Vec2 point) {
-    return glm::ivec2{glm::round(glm::clamp(point / screen, 0.f, 1.f) * Vec2(viewport.z, viewport.w))};
+    return glm::ivec2{glm::round(glm::clamp(point / screen, 0.f, 1.f) * Vec2(pixels))};
   };
   const glm::ivec2 corner = toPixel(clip.min), size = glm::max(toPixel(clip.max) - corner, 0);
-  glScissor(viewport.x + corner.x, viewport.y + corner.y, size.x, size.y);
+  return {corner.x, corner.y, size.x, size.y};
+}
+
+// Where a batch' quads lie, to skip those that miss an area.
+Rect BoundsOf(std::span<const Vertex> vertices) {
+  Rect bounds{Vec2{std::numeric_limits<float>::max()}, Vec2{std::numeric_limits<float>::lowest()}};
+  for (const Vertex& vertex : vertices) {
+    bounds.min = glm::min(bounds.min, vertex.position);
+    bounds.max = glm::max(bounds.max, vertex.position);
+  }
+  return bounds;
 }
 
 }  // namespace
+
+UiPass::Picture::Picture(glm::ivec2 size) : size(size) {
+  glBindTexture(GL_TEXTURE_2D, picture);
+  glTexStorage2D(GL_TEXTURE_2D, 1, GL_RGBA8, size.x, size.y);
+  for (GLenum axis : {GL_TEXTURE_WRAP_S, GL_TEXTURE_WRAP_T}) glTexParameteri(GL_TEXTURE_2D, axis, GL_CLAMP_TO_EDGE);
+  for (GLenum filter : {GL_TEXTURE_MIN_FILTER, GL_TEXTURE_MAG_FILTER})
+    glTexParameteri(GL_TEXTURE_2D, filter, GL_NEAREST);
+  glBindFramebuffer(GL_FRAMEBUFFER, framebuffer);
+  glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, picture, 0);
+}
 
 UiPass::UiPass(Gpu& gpu) : gpu_(gpu) {
   geometry_.AddStream(sizeof(Vertex), {{0, 2, offsetof(Vertex, position)},
@@ -36,34 +64,63 @@ UiPass::UiPass(Gpu& gpu) : gpu_(gpu) {
 void UiPass::Prepare() {
   Service<ui::Canvases>().Paint(painter_);
   gpu_.DropOrphans();
-  for (const auto& [page, topLeft, picture] : painter_.TakeNewPictures())
+  pastedPages_.clear();
+  for (const auto& [page, topLeft, picture] : painter_.TakeNewPictures()) {
     gpu_.BindTexture(page).Paste(picture, topLeft);
+    pastedPages_.insert(page.get());
+  }
 }
 
-void UiPass::Draw() {
+void UiPass::Refresh(glm::ivec2 pixels, const std::function<bool(const Texture&)>& unsteady) {
+  if (!layer_ || layer_->size != pixels) {
+    layer_.emplace(pixels);
+    changes_.Forget();
+  }
   const ui::DrawList& list = painter_.List();
-  if (list.batches.empty()) return;
-  Upload(list);
-
   const Vec2 screen = Service<Display>().Size();
-  glm::ivec4 viewport;
-  glGetIntegerv(GL_VIEWPORT, &viewport.x);
-  glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
+  const std::vector<Rect> areas = changes_.Compare(list, screen, [&](const Texture& texture) {
+    return pastedPages_.contains(&texture) || (unsteady && unsteady(texture));
+  });
+  glBindFramebuffer(GL_FRAMEBUFFER, layer_->framebuffer);
+  glViewport(0, 0, pixels.x, pixels.y);
+  if (!list.vertices.empty() && !areas.empty()) Upload(list);
 
-  std::size_t firstIndex = 0;
+  glEnable(GL_SCISSOR_TEST);
+  glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
+  glClearColor(0, 0, 0, 0);
+  std::int64_t redrawn = 0;
+  for (const Rect& area : areas) {
+    const PixelRect inPixels = ToPixels(area, screen, pixels);
+    if (inPixels.Empty()) continue;
+    redrawn += std::int64_t{inPixels.width} * inPixels.height;
+    glScissor(inPixels.x, inPixels.y, inPixels.width, inPixels.height);
+    glClear(GL_COLOR_BUFFER_BIT);
+    DrawArea(list, inPixels, screen);
+  }
+  glDisable(GL_BLEND);
+  glDisable(GL_SCISSOR_TEST);
+  redrawnShare_ = static_cast<float>(redrawn) / (static_cast<float>(pixels.x) * pixels.y);
+}
+
+// Every quad that reaches into the area is drawn again, in the list's order, and none beyond it.
+void UiPass::DrawArea(const ui::DrawList& list, const PixelRect& area, Vec2 screen) {
+  std::size_t firstQuad = 0;
   for (const ui::DrawList::Batch& batch : list.batches) {
+    const std::size_t quads = batch.quads;
+    const std::size_t first = std::exchange(firstQuad, firstQuad + quads);
+    PixelRect scissor =
+        ToPixels(BoundsOf({&list.vertices[first * 4], quads * 4}), screen, layer_->size).ClippedTo(area);
+    if (batch.clip) scissor = scissor.ClippedTo(ClipToPixels(*batch.clip, screen, layer_->size));
+    if (scissor.Empty()) continue;
+
     const GlProgram& program = batch.texture ? textured_ : flat_;
     program.Use();
     program.Set("screen", screen);
     if (batch.texture) gpu_.BindTexture(batch.texture);
     Switch(GL_BLEND, !batch.opaque);
-    Switch(GL_SCISSOR_TEST, batch.clip.has_value());
-    if (batch.clip) Clip(*batch.clip, viewport, screen);
-    gpu_.Draw(geometry_, firstIndex, batch.quads * kQuadIndices.size());
-    firstIndex += batch.quads * kQuadIndices.size();
+    glScissor(scissor.x, scissor.y, scissor.width, scissor.height);
+    gpu_.Draw(geometry_, first * kQuadIndices.size(), quads * kQuadIndices.size());
   }
-  glDisable(GL_BLEND);
-  glDisable(GL_SCISSOR_TEST);
 }
 
 void UiPass::Upload(const ui::DrawList& list) {

@@ -1,12 +1,18 @@
 #pragma once
 
+#include <functional>
+#include <optional>
+#include <unordered_set>
+
 #include "platform/render/gl_program.h"
 #include "platform/render/gpu.h"
+#include "platform/ui/draw_list_changes.h"
 #include "platform/ui/painter.h"
 
 namespace brawnik {
 
-// Draws every canvas over what the framebuffer holds. It owns the atlas, so a run without it rasterises nothing.
+// Draws every canvas into a layer of its own, which the screen pass lays over the 3D picture. The layer is kept from
+// frame to frame and drawn again only where the UI changed. It owns the atlas, so a run without it rasterises nothing.
 class UiPass {
  public:
   explicit UiPass(Gpu& gpu);
@@ -15,14 +21,33 @@ class UiPass {
   void Prepare();
   // Whether what was prepared hides all of the 3D picture.
   bool CoversScreen() const { return painter_.List().coversScreen; }
-  // The viewport must be the screen. Expects, and leaves, blending and the scissor test off.
-  void Draw();
+  // Brings the layer up to date at that many pixels for the whole screen. `unsteady` names the textures that were
+  // drawn into on the GPU since the last frame. Leaves another framebuffer bound.
+  void Refresh(glm::ivec2 pixels, const std::function<bool(const Texture&)>& unsteady);
+  // A GL texture of the layer's size: the UI, its colours multiplied by its alpha.
+  GLuint Layer() const { return layer_->picture; }
+
+  // Of the last refresh: the share of the layer's pixels that were drawn again.
+  float RedrawnShare() const { return redrawnShare_; }
 
  private:
+  struct Picture {
+    explicit Picture(glm::ivec2 size);
+
+    glm::ivec2 size;
+    GlTextureName picture;
+    GlFramebufferName framebuffer;
+  };
+
   void Upload(const ui::DrawList& list);
+  void DrawArea(const ui::DrawList& list, const PixelRect& area, Vec2 screen);
 
   Gpu& gpu_;
   ui::Painter painter_;
+  ui::DrawListChanges changes_;
+  std::unordered_set<const Texture*> pastedPages_;
+  std::optional<Picture> layer_;
+  float redrawnShare_ = 0;
   GlProgram textured_{"ui", "#define TEXTURED"};
   GlProgram flat_{"ui"};
   GlGeometry geometry_;

@@ -43,9 +43,11 @@ Routine DeviceQualityManager::Delay(float delay, std::function<void()> action) {
 
 void DeviceQualityManager::AdjustQualityBasedOnDevice() { SetResolution(resolutionMultiplier); }
 
+// Drawing in software is the weakest graphics a device can have, on any platform.
 void DeviceQualityManager::AdjustQualityBasedOnMemory() {
-  if (!DeviceFacts::IsAndroid()) return;
   const DeviceFacts& device = Service<DeviceFacts>();
+  if (device.drawsInSoftware) return TreatAsLowEnd();
+  if (!DeviceFacts::IsAndroid()) return;
   if (device.processorMegahertz < kLowEndMegahertz || device.memoryMegabytes < drdLowEndRamThreshold) TreatAsLowEnd();
 }
 

@@ -6,7 +6,8 @@
 namespace brawnik {
 
 // Makes the 3D picture cheaper: a little on every device, and more on an Android one whose memory, processor or
-// measured frame rate is poor. The reductions compound, and none is taken back.
+// measured frame rate is poor, or on any device that draws in software. The reductions compound, and none is taken
+// back.
 class DeviceQualityManager : public Component {
  public:
   static constexpr const char* FPS_KEY = "AVG_FPS";

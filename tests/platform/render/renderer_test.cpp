@@ -9,6 +9,8 @@
 #include "platform/scene/mesh_view.h"
 #include "platform/scene/scene.h"
 #include "platform/scene/sky.h"
+#include "platform/ui/canvas.h"
+#include "platform/ui/image.h"
 #include "support/test_runtime.h"
 
 namespace brawnik {
@@ -127,6 +129,57 @@ TEST_F(Rendering, APreviewFramesItsModelUprightOnAClearBackground) {
   EXPECT_EQ(preview.At(88, 88), kGreen);
   EXPECT_EQ(preview.At(8, 50).a, 0);
   EXPECT_EQ(preview.At(50, 91).a, 0);
+}
+
+struct RenderingUi : Rendering {
+  ui::Image& Box(const std::string& name, Vec2 center, Color color) {
+    ui::Image& box = ui::Make<ui::Image>(canvas, name, ui::At(ui::kBottomLeft, center, {160, 160}));
+    box.cornerRadius = 0;
+    box.color = color;
+    return box;
+  }
+  // At a point of the design, whose screen is eight times smaller.
+  Pixel ShownAt(Vec2 design) {
+    runtime.Frames();
+    const Texture shot = renderer.Screenshot();
+    return shot.At(static_cast<int>(design.x / 8), shot.Height() - 1 - static_cast<int>(design.y / 8));
+  }
+
+  ui::Canvas& canvas = ui::MakeCanvas(Scene::Root(), "Canvas", 0);
+};
+
+TEST_F(RenderingUi, TheUiIsDrawnAgainWhereItChangedAndStaysRightElsewhere) {
+  constexpr Vec2 kLeft{180, 640}, kRight{540, 640}, kLow{540, 200};
+  ui::Image& left = Box("Left", kLeft, Color::Hex(0xff0000));
+  ui::Image& right = Box("Right", kRight, Color::Hex(0x00ff00));
+  EXPECT_EQ(ShownAt(kLeft), kRed);
+  EXPECT_EQ(ShownAt(kRight), kGreen);
+
+  left.color = Color::Hex(0x000000);
+  EXPECT_EQ(ShownAt(kLeft), kBlack);
+  EXPECT_EQ(ShownAt(kRight), kGreen);
+
+  right.Place(ui::At(ui::kBottomLeft, kLow, {160, 160}));
+  EXPECT_EQ(ShownAt(kRight), kBlue);
+  EXPECT_EQ(ShownAt(kLow), kGreen);
+  EXPECT_EQ(ShownAt(kLeft), kBlack);
+
+  left.Object().Hide();
+  EXPECT_EQ(ShownAt(kLeft), kBlue);
+  EXPECT_EQ(ShownAt(kLow), kGreen);
+}
+
+TEST_F(RenderingUi, AStageShownInTheUiShowsEachNewPictureOfIt) {
+  Camera& stageCamera = Scene::Root().AddChild("Stage camera").Add<Camera>();
+  stageCamera.Object().SetLocalPosition({0, 0, 2});
+  stageCamera.target = std::make_shared<Texture>(32, 32);
+  MeshView& subject = Show(Square(), {0, 0, 0}, std::make_shared<Texture>(8, 8, kRed));
+  stageCamera.SetSubject(subject.Object());
+  ui::Image& screen = Box("Screen", {360, 640}, Color::Hex(0xffffff));
+  screen.texture = stageCamera.target;
+  EXPECT_EQ(ShownAt({360, 640}), kRed);
+  subject.material.texture = std::make_shared<Texture>(8, 8, kGreen);
+  EXPECT_EQ(ShownAt({360, 640}), kGreen);
 }
 
 TEST(Windows, ShapesBeyondWhatTheLayoutAllowsGetBars) {
