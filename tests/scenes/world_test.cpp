@@ -24,7 +24,7 @@ TEST(World, AtEverySizeAndTurnItKeepsToItsBudgetAndNeverHidesTheLifter) {
       const Vec3 toKnees = player.Object().ToWorld({0, 1.5f, 0}) - viewpoint.Position();
       Mesh scenery;
       for (const SceneryView* view : SceneryView::AllActive()) {
-        if (view->material.tint.a > 0) scenery.Append(view->VisiblePart(viewpoint));
+        if (view->material.tint.a > 0) scenery.Append(*view->VisiblePart(viewpoint));
       }
       SCOPED_TRACE(testing::Message() << "scale " << player.Object().Scale().y << ", turn " << turn);
       EXPECT_LE(scenery.TriangleCount(), kMostSceneryTriangles);

@@ -66,7 +66,7 @@ std::vector<DrawItem> VisibleItems(const Camera& camera, const Viewpoint& viewpo
   }
   for (const SceneryView* scenery : SceneryView::AllActive()) {
     if (!camera.Draws(scenery->Object()) || scenery->material.tint.a <= 0) continue;
-    items.push_back({.mesh = std::make_shared<Mesh>(scenery->VisiblePart(viewpoint)),
+    items.push_back({.mesh = scenery->VisiblePart(viewpoint),
                      .material = scenery->material,
                      .distance = std::numeric_limits<float>::max()});
   }

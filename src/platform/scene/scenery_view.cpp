@@ -64,15 +64,33 @@ class FrontCollector {
 
 }  // namespace
 
+bool SceneryView::Seen::IsFor(const Viewpoint& viewpoint, float radius) const {
+  return eye == viewpoint.Position() && focusDistance == viewpoint.FocusDistance() && planetRadius == radius &&
+         view == viewpoint.View() && projection == viewpoint.Projection();
+}
+
 void SceneryView::Place(Levels levels, const Mat4& toWorld) {
+  seen_.clear();
   const Bounds& own = levels->at(0).mesh->bounds;
   const Bounds bounds = own.Transformed(toWorld);
   const float radius = glm::length(toWorld * Vec4{own.Size(), 0}) / 2;
   things_.push_back({std::move(levels), toWorld, bounds, bounds.Center(), radius});
 }
 
-Mesh SceneryView::VisiblePart(const Viewpoint& viewpoint) const {
+MeshRef SceneryView::VisiblePart(const Viewpoint& viewpoint) const {
   const float planetRadius = Service<Sky>().planetRadius;
+  const auto found = std::ranges::find_if(seen_, [&](const Seen& seen) { return seen.IsFor(viewpoint, planetRadius); });
+  if (found != seen_.end()) {
+    std::rotate(found, found + 1, seen_.end());
+    return seen_.back().part;
+  }
+  if (seen_.size() == kViewsKept) seen_.erase(seen_.begin());
+  seen_.push_back({viewpoint.Position(), viewpoint.FocusDistance(), planetRadius, viewpoint.View(),
+                   viewpoint.Projection(), Share(Collect(viewpoint, planetRadius))});
+  return seen_.back().part;
+}
+
+Mesh SceneryView::Collect(const Viewpoint& viewpoint, float planetRadius) const {
   FrontCollector visible{viewpoint.Position()};
   for (const Thing& thing : things_) {
     const float size = viewpoint.ApparentSize(thing.center, thing.radius), least = thing.levels->back().leastSize;

@@ -33,10 +33,25 @@ class SceneryView : public Listed<SceneryView> {
   // The transform may move, turn and scale evenly.
   void Place(Levels levels, const Mat4& toWorld = Mat4{1});
   // In the order of placing. Leaves out what faces away or lies beyond the Sky's horizon. Its normals are not of
-  // length 1, and its bounds are not set.
-  Mesh VisiblePart(const Viewpoint& viewpoint) const;
+  // length 1. The same view of the same things gives the same mesh again, so that it
+  // need not be sent to the GPU again.
+  MeshRef VisiblePart(const Viewpoint& viewpoint) const;
 
  private:
+  // A mesh made for an eye, and what decided it.
+  struct Seen {
+    Vec3 eye;
+    float focusDistance, planetRadius;
+    Mat4 view, projection;
+    MeshRef part;
+
+    bool IsFor(const Viewpoint& viewpoint, float radius) const;
+  };
+  // The main camera's, and a stage's.
+  static constexpr std::size_t kViewsKept = 2;
+
+  Mesh Collect(const Viewpoint& viewpoint, float planetRadius) const;
+
   struct Thing {
     Levels levels;
     Mat4 toWorld;
@@ -46,6 +61,7 @@ class SceneryView : public Listed<SceneryView> {
   };
 
   std::vector<Thing> things_;
+  mutable std::vector<Seen> seen_;  // the latest last
 };
 
 }  // namespace brawnik

@@ -92,8 +92,25 @@ TEST_F(Cameras, SceneryLeavesOutWhatCannotBeSeen) {
     place.SetLocalAngles({0, each.turn, 0});
     SceneryView scenery{Material{}};
     scenery.Place(levels, place.WorldMatrix());
-    EXPECT_EQ(scenery.VisiblePart(camera.CurrentViewpoint()).TriangleCount(), each.triangles) << each.where;
+    EXPECT_EQ(scenery.VisiblePart(camera.CurrentViewpoint())->TriangleCount(), each.triangles) << each.where;
   }
+}
+
+TEST_F(Cameras, SceneryIsJoinedAgainOnlyWhenTheViewOrTheThingsChange) {
+  camera.Object().SetLocalPosition({0, 5, 0});
+  SceneryView scenery{Material{}};
+  const auto levels = SceneryView::ShareLevels({{Share(Square()), 0.01f}});
+  scenery.Place(levels, Point({0, 5, -10}).WorldMatrix());
+  const MeshRef first = scenery.VisiblePart(camera.CurrentViewpoint());
+  EXPECT_EQ(scenery.VisiblePart(camera.CurrentViewpoint()), first);
+
+  scenery.Place(levels, Point({1, 5, -10}).WorldMatrix());
+  const MeshRef more = scenery.VisiblePart(camera.CurrentViewpoint());
+  EXPECT_NE(more, first);
+  EXPECT_EQ(more->TriangleCount(), 2 * first->TriangleCount());
+
+  camera.Object().SetLocalPosition({0, 5, 1});
+  EXPECT_NE(scenery.VisiblePart(camera.CurrentViewpoint()), more);
 }
 
 }  // namespace
