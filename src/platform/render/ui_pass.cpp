@@ -1,7 +1,5 @@
 #include "platform/render/ui_pass.h"
 
-#include <bit>
-
 #include "platform/device/display.h"
 #include "platform/runtime/runtime.h"
 #include "platform/ui/canvases.h"
@@ -83,54 +81,74 @@ void UiPass::Refresh(glm::ivec2 pixels, const std::function<bool(const Texture&)
   });
   glBindFramebuffer(GL_FRAMEBUFFER, layer_->framebuffer);
   glViewport(0, 0, pixels.x, pixels.y);
-  if (!list.vertices.empty() && !areas.empty()) Upload(list);
+  Plan(list, areas, screen);
+  if (!draws_.empty()) Upload(list);
 
   glEnable(GL_SCISSOR_TEST);
   glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
   glClearColor(0, 0, 0, 0);
+  // Areas may overlap, so each is cleared just before it is drawn.
   std::int64_t redrawn = 0;
-  for (const Rect& area : areas) {
-    const PixelRect inPixels = ToPixels(area, screen, pixels);
+  auto draw = draws_.begin();
+  for (std::size_t area = 0; area < areas.size(); ++area) {
+    const PixelRect inPixels = ToPixels(areas[area], screen, pixels);
     if (inPixels.Empty()) continue;
     redrawn += std::int64_t{inPixels.width} * inPixels.height;
     glScissor(inPixels.x, inPixels.y, inPixels.width, inPixels.height);
     glClear(GL_COLOR_BUFFER_BIT);
-    DrawArea(list, inPixels, screen);
+    for (; draw != draws_.end() && draw->area == area; ++draw) {
+      const ui::DrawList::Batch& batch = list.batches[draw->batch];
+      const GlProgram& program = batch.texture ? textured_ : flat_;
+      program.Use();
+      program.Set("screen", screen);
+      if (batch.texture) gpu_.BindTexture(batch.texture);
+      Switch(GL_BLEND, !batch.opaque);
+      glScissor(draw->scissor.x, draw->scissor.y, draw->scissor.width, draw->scissor.height);
+      gpu_.Draw(geometry_, draw->firstIndex, draw->indexCount);
+    }
   }
   glDisable(GL_BLEND);
   glDisable(GL_SCISSOR_TEST);
   redrawnShare_ = static_cast<float>(redrawn) / (static_cast<float>(pixels.x) * pixels.y);
 }
 
-// Every quad that reaches into the area is drawn again, in the list's order, and none beyond it.
-void UiPass::DrawArea(const ui::DrawList& list, const PixelRect& area, Vec2 screen) {
-  std::size_t firstQuad = 0;
-  for (const ui::DrawList::Batch& batch : list.batches) {
-    const std::size_t quads = batch.quads;
-    const std::size_t first = std::exchange(firstQuad, firstQuad + quads);
-    PixelRect scissor =
-        ToPixels(BoundsOf({&list.vertices[first * 4], quads * 4}), screen, layer_->size).ClippedTo(area);
-    if (batch.clip) scissor = scissor.ClippedTo(ClipToPixels(*batch.clip, screen, layer_->size));
-    if (scissor.Empty()) continue;
-
-    const GlProgram& program = batch.texture ? textured_ : flat_;
-    program.Use();
-    program.Set("screen", screen);
-    if (batch.texture) gpu_.BindTexture(batch.texture);
-    Switch(GL_BLEND, !batch.opaque);
-    glScissor(scissor.x, scissor.y, scissor.width, scissor.height);
-    gpu_.Draw(geometry_, first * kQuadIndices.size(), quads * kQuadIndices.size());
+// For each area, every quad that reaches into it is drawn again, in the list's order, and none beyond it: a software
+// renderer pays for each triangle that it is handed, even one that its scissor throws away.
+void UiPass::Plan(const ui::DrawList& list, const std::vector<Rect>& areas, Vec2 screen) {
+  draws_.clear();
+  indices_.clear();
+  std::vector<Rect> quadBounds(list.vertices.size() / 4);
+  for (std::size_t quad = 0; quad < quadBounds.size(); ++quad)
+    quadBounds[quad] = BoundsOf({&list.vertices[quad * 4], 4});
+  for (std::size_t areaIndex = 0; areaIndex < areas.size(); ++areaIndex) {
+    const Rect& area = areas[areaIndex];
+    const PixelRect inPixels = ToPixels(area, screen, layer_->size);
+    if (inPixels.Empty()) continue;
+    std::size_t firstQuad = 0;
+    for (std::size_t batchIndex = 0; batchIndex < list.batches.size(); ++batchIndex) {
+      const ui::DrawList::Batch& batch = list.batches[batchIndex];
+      const std::size_t first = std::exchange(firstQuad, firstQuad + batch.quads);
+      PixelRect scissor = inPixels;
+      if (batch.clip) scissor = scissor.ClippedTo(ClipToPixels(*batch.clip, screen, layer_->size));
+      if (scissor.Empty()) continue;
+      const std::size_t firstIndex = indices_.size();
+      for (std::size_t quad = first; quad < first + batch.quads; ++quad) {
+        const Rect& bounds = quadBounds[quad];
+        if (bounds.max.x < area.min.x || bounds.min.x > area.max.x || bounds.max.y < area.min.y ||
+            bounds.min.y > area.max.y)
+          continue;
+        for (const std::uint32_t corner : kQuadIndices)
+          indices_.push_back(static_cast<std::uint32_t>(quad * 4) + corner);
+      }
+      if (indices_.size() > firstIndex)
+        draws_.push_back({areaIndex, batchIndex, scissor, firstIndex, indices_.size() - firstIndex});
+    }
   }
 }
 
 void UiPass::Upload(const ui::DrawList& list) {
   geometry_.SetVertices(list.vertices);
-  if (geometry_.IndexCount() >= list.vertices.size() / 4 * kQuadIndices.size()) return;
-  std::vector<std::uint32_t> indices;
-  for (std::uint32_t corner = 0; corner < std::bit_ceil(list.vertices.size()); corner += 4) {
-    for (const std::uint32_t index : kQuadIndices) indices.push_back(corner + index);
-  }
-  geometry_.SetIndices(indices);
+  geometry_.SetIndices(indices_);
 }
 
 }  // namespace brawnik

@@ -39,14 +39,23 @@ class UiPass {
     GlFramebufferName framebuffer;
   };
 
+  // One draw call: a run of one batch's quads.
+  struct Draw {
+    std::size_t area, batch;
+    PixelRect scissor;
+    std::size_t firstIndex, indexCount;
+  };
+
+  void Plan(const ui::DrawList& list, const std::vector<Rect>& areas, Vec2 screen);
   void Upload(const ui::DrawList& list);
-  void DrawArea(const ui::DrawList& list, const PixelRect& area, Vec2 screen);
 
   Gpu& gpu_;
   ui::Painter painter_;
   ui::DrawListChanges changes_;
   std::unordered_set<const Texture*> pastedPages_;
   std::optional<Picture> layer_;
+  std::vector<Draw> draws_;
+  std::vector<std::uint32_t> indices_;
   float redrawnShare_ = 0;
   GlProgram textured_{"ui", "#define TEXTURED"};
   GlProgram flat_{"ui"};
