@@ -4,6 +4,7 @@
 #include "platform/device/display.h"
 #include "platform/render/model_preview.h"
 #include "platform/render/offscreen.h"
+#include "platform/render/render_target.h"
 #include "platform/scene/follow_camera.h"
 #include "platform/scene/mesh_fixtures.h"
 #include "platform/scene/mesh_view.h"
@@ -167,6 +168,18 @@ TEST_F(RenderingUi, TheUiIsDrawnAgainWhereItChangedAndStaysRightElsewhere) {
   left.Object().Hide();
   EXPECT_EQ(ShownAt(kLeft), kBlue);
   EXPECT_EQ(ShownAt(kLow), kGreen);
+}
+
+TEST_F(RenderingUi, BesideBarsTheUiStaysOverItsPlaceInThePicture) {
+  Box("Corner", {80, 80}, Color::Hex(0xff0000));
+  runtime.Frames();
+  RenderTarget window({130, 160}, false);
+  renderer.DrawFrame({20, 0, 90, 160}, window.Framebuffer());
+  const Texture shot = window.Read();
+  EXPECT_EQ(shot.At(20 + 10, 159 - 10), kRed);
+  EXPECT_EQ(shot.At(20 + 30, 159 - 10), kBlue);
+  EXPECT_EQ(shot.At(20 + 10, 159 - 30), kBlue);
+  EXPECT_NE(shot.At(10, 80), kBlue);
 }
 
 TEST_F(RenderingUi, AStageShownInTheUiShowsEachNewPictureOfIt) {
