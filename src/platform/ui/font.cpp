@@ -5,7 +5,7 @@
 #include FT_MODULE_H
 #include <harfbuzz/hb.h>
 
-#include <span>
+#include <iterator>
 #include <stdexcept>
 #include <string>
 
@@ -29,24 +29,47 @@ struct Face {
 struct Font::Faces {
   // The library frees its faces.
   std::unique_ptr<FT_LibraryRec_, decltype(&FT_Done_FreeType)> library{nullptr, FT_Done_FreeType};
-  std::vector<Face> all;
+  // One a file, in the order they are tried; a fallback is opened when a character first needs it, so that a game
+  // that shows only the main face's letters keeps the other files out of memory.
+  std::vector<Face> all{std::size(kFaceFiles)};
+  std::vector<bool> tried = std::vector<bool>(std::size(kFaceFiles));
   hb_buffer_t* buffer = hb_buffer_create();
 
   ~Faces() {
-    for (const Face& face : all) hb_font_destroy(face.shaping);
+    for (const Face& face : all) {
+      if (face.shaping) hb_font_destroy(face.shaping);
+    }
     hb_buffer_destroy(buffer);
   }
 
-  void Open(const std::string& file) {
-    Face& face = all.emplace_back();
-    if (FT_New_Face(library.get(), file.c_str(), 0, &face.outlines) ||
-        FT_Set_Pixel_Sizes(face.outlines, 0, kPixelsPerEm)) {
-      throw std::runtime_error(file + ": the font cannot be opened");
+  // The face, opened on first use, or null when its file cannot be opened.
+  const Face* Get(std::uint32_t index) {
+    if (index >= all.size()) return nullptr;
+    if (!tried[index]) {
+      tried[index] = true;
+      try {
+        Open(index);
+      } catch (const std::runtime_error& error) {
+        if (index == 0) throw;
+        // Without a fallback the game still plays, and the scripts that only it has are drawn as boxes.
+        Log::Warning(std::string(error.what()) + "; the characters that only it has are drawn as boxes");
+      }
     }
-    hb_blob_t* blob = hb_blob_create_from_file_or_fail(file.c_str());
+    return all[index].outlines ? &all[index] : nullptr;
+  }
+
+ private:
+  void Open(std::uint32_t index) {
+    const char* file = kFaceFiles[index];
+    Face face;
+    if (FT_New_Face(library.get(), file, 0, &face.outlines) || FT_Set_Pixel_Sizes(face.outlines, 0, kPixelsPerEm)) {
+      if (face.outlines) FT_Done_Face(face.outlines);
+      throw std::runtime_error(std::string(file) + ": the font cannot be opened");
+    }
+    hb_blob_t* blob = hb_blob_create_from_file_or_fail(file);
     if (!blob) {
       FT_Done_Face(face.outlines);
-      throw std::runtime_error(file + ": the font cannot be read");
+      throw std::runtime_error(std::string(file) + ": the font cannot be read");
     }
     hb_face_t* tables = hb_face_create(blob, 0);
     hb_blob_destroy(blob);
@@ -54,6 +77,7 @@ struct Font::Faces {
     face.shaping = hb_font_create(tables);
     hb_face_destroy(tables);
     hb_font_set_scale(face.shaping, static_cast<int>(face.unitsPerEm), static_cast<int>(face.unitsPerEm));
+    all[index] = face;
   }
 };
 
@@ -63,22 +87,14 @@ Font::Font() : faces_(std::make_unique<Faces>()) {
   faces_->library.reset(library);
   const FT_Int spread = kReach * kPixelsPerEm;
   FT_Property_Set(library, "bsdf", "spread", &spread);
-  faces_->Open(kFaceFiles[0]);
-  // Without a fallback the game still plays, and the scripts that only it has are drawn as boxes.
-  for (const char* file : std::span(kFaceFiles).subspan(1)) {
-    try {
-      faces_->Open(file);
-    } catch (const std::runtime_error& error) {
-      faces_->all.pop_back();
-      Log::Warning(std::string(error.what()) + "; the characters that only it has are drawn as boxes");
-    }
-  }
+  faces_->Get(0);
 }
 
 Font::~Font() = default;
 
 bool Font::Has(std::uint32_t face, char32_t character) const {
-  return FT_Get_Char_Index(faces_->all[face].outlines, character) != 0;
+  const Face* opened = faces_->Get(face);
+  return opened && FT_Get_Char_Index(opened->outlines, character) != 0;
 }
 
 std::uint32_t Font::FaceFor(char32_t character) const {
@@ -89,7 +105,7 @@ std::uint32_t Font::FaceFor(char32_t character) const {
 }
 
 std::uint32_t Font::MainGlyph(char32_t character) const {
-  return FT_Get_Char_Index(faces_->all.front().outlines, character);
+  return FT_Get_Char_Index(faces_->Get(0)->outlines, character);
 }
 
 std::vector<Font::ShapedGlyph> Font::Shape(std::u32string_view text, std::size_t start, std::size_t end,
@@ -101,7 +117,9 @@ std::vector<Font::ShapedGlyph> Font::Shape(std::u32string_view text, std::size_t
                       static_cast<unsigned>(start), static_cast<int>(end - start));
   hb_buffer_set_direction(buffer, rightToLeft ? HB_DIRECTION_RTL : HB_DIRECTION_LTR);
   hb_buffer_guess_segment_properties(buffer);
-  const Face& used = faces_->all[face];
+  const Face* opened = faces_->Get(face);
+  if (!opened) return {};
+  const Face& used = *opened;
   hb_shape(used.shaping, buffer, nullptr, 0);
 
   unsigned count = 0;
@@ -118,8 +136,9 @@ std::vector<Font::ShapedGlyph> Font::Shape(std::u32string_view text, std::size_t
 }
 
 Font::Field Font::DrawField(GlyphId id) {
-  if (id.face >= faces_->all.size()) return {};
-  const FT_Face face = faces_->all[id.face].outlines;
+  const Face* opened = faces_->Get(id.face);
+  if (!opened) return {};
+  const FT_Face face = opened->outlines;
   if (FT_Load_Glyph(face, id.index, FT_LOAD_NO_HINTING | FT_LOAD_NO_BITMAP)) return {};
   const FT_GlyphSlot glyph = face->glyph;
   if (glyph->format != FT_GLYPH_FORMAT_OUTLINE || glyph->outline.n_points == 0) return {};
