@@ -9,7 +9,9 @@
 namespace brawnik {
 
 void Component::SetEnabled(bool enabled) {
-  if (std::exchange(enabled_, enabled) != enabled) Refresh();
+  if (std::exchange(enabled_, enabled) == enabled) return;
+  object_->MarkChanged();
+  Refresh();
 }
 
 void Component::Remove() { object_->scene_.doomedComponents_.push_back(this); }

@@ -22,6 +22,8 @@ class Component : public Tracked {
   virtual ~Component() = default;
 
   SceneObject& Object() const { return *object_; }
+  // From SceneObject::Add on.
+  bool IsAttached() const { return object_ != nullptr; }
   bool IsActive() const { return active_; }
   bool IsEnabled() const { return enabled_; }
   // Switches this component alone; its routines go on.

@@ -49,6 +49,8 @@ void Scene::Build(const std::function<void()>& build) {
   }
 }
 
+std::uint64_t Scene::Look() { return Service<Scene>().stamp_++; }
+
 void Scene::Register(int index, Builder builder) { Service<Scene>().builders_[index] = std::move(builder); }
 
 void Scene::Load(int index) { Service<Scene>().nextScene_ = index; }
@@ -112,10 +114,12 @@ void Scene::DestroyDoomed() {
     for (const Handle<Component>& component : std::exchange(doomedComponents_, {})) {
       if (!component) continue;
       Retire({component.Get()});
+      component->object_->MarkChanged();
       auto& siblings = component->object_->components_;
       const auto place = std::ranges::find(siblings, component.Get(), &std::unique_ptr<Component>::get);
       const auto owned = std::move(*place);
       siblings.erase(place);
+      component->object_->ForgetFound();
     }
     for (const Handle<SceneObject>& object : std::exchange(doomedObjects_, {})) {
       if (!object) continue;

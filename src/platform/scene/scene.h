@@ -1,6 +1,7 @@
 #pragma once
 
 #include <array>
+#include <cstdint>
 #include <exception>
 #include <functional>
 #include <map>
@@ -28,6 +29,9 @@ class Scene : public Tracked {
     return Root().GetBelow<T>();
   }
 
+  // Starts a look at the tree: whatever changes after it gets a stamp above the number that it gives.
+  static std::uint64_t Look();
+
   // Holds back the creation callbacks of the components that `build` adds until it returns, so that it can wire
   // them first. They then come in the order in which the components were added.
   static void Build(const std::function<void()>& build);
@@ -51,6 +55,7 @@ class Scene : public Tracked {
   void Clear();
   std::vector<Component*>& ListOf(Component::Callback callback);
 
+  std::uint64_t stamp_ = 1;
   std::unique_ptr<SceneObject> root_;
   std::array<std::vector<Component*>, 4> lists_;
   std::vector<Component*> held_;

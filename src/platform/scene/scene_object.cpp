@@ -9,7 +9,11 @@
 namespace brawnik {
 
 SceneObject::SceneObject(Scene& scene, SceneObject* parent, std::string name)
-    : name(std::move(name)), scene_(scene), parent_(parent), visible_(!parent || parent->visible_) {}
+    : name(std::move(name)),
+      scene_(scene),
+      parent_(parent),
+      changedAt_(scene.stamp_),
+      visible_(!parent || parent->visible_) {}
 
 // One at a time, the youngest first, so that a destructor finds the lists whole.
 SceneObject::~SceneObject() {
@@ -17,10 +21,12 @@ SceneObject::~SceneObject() {
   while (!components_.empty()) {
     const auto last = std::move(components_.back());
     components_.pop_back();
+    ForgetFound();
   }
 }
 
 SceneObject& SceneObject::AddChild(std::string childName) {
+  MarkChanged();
   return *children_.emplace_back(new SceneObject(scene_, this, std::move(childName)));
 }
 
@@ -29,6 +35,8 @@ void SceneObject::SetParent(SceneObject& parent) {
   auto self = TakeFromParent();
   parent.children_.push_back(std::move(self));
   parent_ = &parent;
+  changedAt_ = 0;
+  MarkChanged();
   MarkMoved();
   RefreshVisibility();
 }
@@ -40,6 +48,7 @@ void SceneObject::MoveAmongSiblings(std::size_t index) {
 }
 
 std::unique_ptr<SceneObject> SceneObject::TakeFromParent() {
+  parent_->MarkChanged();
   auto& siblings = parent_->children_;
   const auto place = std::ranges::find(siblings, this, &std::unique_ptr<SceneObject>::get);
   auto self = std::move(*place);
@@ -60,7 +69,9 @@ bool SceneObject::IsWithin(const SceneObject& ancestor) const {
 }
 
 void SceneObject::SetShown(bool shown) {
-  if (std::exchange(shown_, shown) != shown) RefreshVisibility();
+  if (std::exchange(shown_, shown) == shown) return;
+  MarkChanged();
+  RefreshVisibility();
 }
 
 // The whole subtree is switched before any callback runs, so that each callback sees the final state.
@@ -78,7 +89,9 @@ void SceneObject::SpreadVisibility(std::vector<Component*>& switched) {
 }
 
 void SceneObject::Destroy() {
-  if (!std::exchange(doomed_, true)) scene_.doomedObjects_.push_back(this);
+  if (std::exchange(doomed_, true)) return;
+  MarkChanged();
+  scene_.doomedObjects_.push_back(this);
 }
 
 void SceneObject::DestroyChildren() {
@@ -92,7 +105,9 @@ void SceneObject::KeepAcrossScenes() {
 
 Component& SceneObject::Attach(std::unique_ptr<Component> owned) {
   Component& component = *components_.emplace_back(std::move(owned));
+  ForgetFound();
   component.object_ = this;
+  MarkChanged();
   Scene::Build([&] {
     component.held_ = true;
     scene_.held_.push_back(&component);

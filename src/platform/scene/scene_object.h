@@ -1,8 +1,11 @@
 #pragma once
 
+#include <array>
+#include <cstdint>
 #include <memory>
 #include <string>
 #include <string_view>
+#include <typeinfo>
 #include <vector>
 
 #include "platform/runtime/math.h"
@@ -40,6 +43,14 @@ class SceneObject : public Tracked {
   void Show() { SetShown(true); }
   void Hide() { SetShown(false); }
 
+  // For those who redo work only when something changed: the Scene::Look after which this object, or something
+  // below it, last changed. Moving, showing or hiding an object, adding, removing or reordering its children,
+  // destroying it, and adding, removing, enabling or disabling its components mark it and its ancestors; so does
+  // MarkChanged, for what a component keeps of its own. An object's stamp is never below a descendant's.
+  std::uint64_t ChangeStamp() const { return changedAt_; }
+  bool ChangedSince(std::uint64_t look) const { return changedAt_ > look; }
+  void MarkChanged();
+
   // Destruction takes effect at the end of the frame.
   void Destroy();
   void DestroyChildren();
@@ -55,10 +66,17 @@ class SceneObject : public Tracked {
   // These give null when there is none. The searches include this object, and hidden ones.
   template <class T>
   T* Get() const {
-    for (const auto& component : components_) {
-      if (T* const found = dynamic_cast<T*>(component.get())) return found;
+    const std::type_info* const type = &typeid(T);
+    for (const Found& found : found_) {
+      if (found.type == type) return static_cast<T*>(found.component);
     }
-    return nullptr;
+    T* match = nullptr;
+    for (const auto& component : components_) {
+      if ((match = dynamic_cast<T*>(component.get()))) break;
+    }
+    found_[nextFound_] = {type, const_cast<void*>(static_cast<const void*>(match))};
+    nextFound_ = (nextFound_ + 1) % found_.size();
+    return match;
   }
   template <class T>
   T* GetAbove() const {
@@ -118,6 +136,16 @@ class SceneObject : public Tracked {
   void RefreshVisibility();
   void SpreadVisibility(std::vector<Component*>& switched);
   void MarkMoved();
+  void MarkMovedBelow();
+  void Turn() const;
+
+  // What Get found for the last types that it was asked for, since a cast costs more than the rest of the search.
+  // Forgotten whenever a component comes or goes.
+  struct Found {
+    const std::type_info* type = nullptr;
+    void* component = nullptr;
+  };
+  void ForgetFound() { found_.fill({}); }
 
   Scene& scene_;
   SceneObject* parent_;
@@ -126,7 +154,13 @@ class SceneObject : public Tracked {
   Vec3 position_{0}, scale_{1};
   Quat rotation_{1, 0, 0, 0};
   mutable Mat4 world_{1};
-  mutable bool moved_ = true;
+  mutable Quat worldRotation_{1, 0, 0, 0};
+  mutable Vec3 worldScale_{1};
+  // Whether those are out of date. Whatever is below an object that is out of date is too.
+  mutable bool moved_ = true, turned_ = true;
+  mutable std::array<Found, 3> found_{};
+  mutable std::uint8_t nextFound_ = 0;
+  std::uint64_t changedAt_;
   bool shown_ = true, visible_, doomed_ = false, kept_ = false;
 };
 

@@ -1,5 +1,6 @@
 #include <utility>
 
+#include "platform/scene/scene.h"
 #include "platform/scene/scene_object.h"
 
 namespace brawnik {
@@ -16,10 +17,24 @@ void SceneObject::SetLocalScale(Vec3 scale) {
   if (std::exchange(scale_, scale) != scale) MarkMoved();
 }
 
-// Whatever is below a moved object is marked already.
+// Stops at the first ancestor that has changed since the last look, as all above it have too.
+void SceneObject::MarkChanged() {
+  const std::uint64_t now = scene_.stamp_;
+  for (SceneObject* object = this; object && object->changedAt_ < now; object = object->parent_) {
+    object->changedAt_ = now;
+  }
+}
+
+// Only the object counts as changed, since what is below it moved along; but their world transforms are out of date.
 void SceneObject::MarkMoved() {
-  if (std::exchange(moved_, true)) return;
-  for (const auto& child : children_) child->MarkMoved();
+  MarkChanged();
+  MarkMovedBelow();
+}
+
+void SceneObject::MarkMovedBelow() {
+  if (moved_ && turned_) return;
+  moved_ = turned_ = true;
+  for (const auto& child : children_) child->MarkMovedBelow();
 }
 
 const Mat4& SceneObject::WorldMatrix() const {
@@ -32,9 +47,22 @@ const Mat4& SceneObject::WorldMatrix() const {
   return world_;
 }
 
-Quat SceneObject::Rotation() const { return parent_ ? parent_->Rotation() * rotation_ : rotation_; }
+Quat SceneObject::Rotation() const {
+  Turn();
+  return worldRotation_;
+}
 
-Vec3 SceneObject::Scale() const { return parent_ ? parent_->Scale() * scale_ : scale_; }
+Vec3 SceneObject::Scale() const {
+  Turn();
+  return worldScale_;
+}
+
+void SceneObject::Turn() const {
+  if (!std::exchange(turned_, false)) return;
+  if (parent_) parent_->Turn();
+  worldRotation_ = parent_ ? parent_->worldRotation_ * rotation_ : rotation_;
+  worldScale_ = parent_ ? parent_->worldScale_ * scale_ : scale_;
+}
 
 void SceneObject::SetPosition(Vec3 position) { SetLocalPosition(parent_ ? parent_->ToLocal(position) : position); }
 

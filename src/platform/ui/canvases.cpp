@@ -5,7 +5,9 @@
 #include "platform/device/display.h"
 #include "platform/device/touch_input.h"
 #include "platform/runtime/runtime.h"
+#include "platform/scene/scene.h"
 #include "platform/ui/canvas.h"
+#include "platform/ui/hit_test.h"
 #include "platform/ui/painter.h"
 
 namespace brawnik::ui {
@@ -13,17 +15,6 @@ namespace {
 
 // How far outside its box a widget may draw: shadows, glows and badges.
 constexpr float kOverhang = 48;
-
-glm::mat3 ToParent(const SceneObject& object) {
-  const glm::mat3 turn = glm::mat3_cast(object.LocalRotation());
-  const Vec3& scale = object.LocalScale();
-  return {Vec3{Vec2{turn[0]} * scale.x, 0}, Vec3{Vec2{turn[1]} * scale.y, 0}, Vec3{Vec2{object.LocalPosition()}, 1}};
-}
-
-// An inner canvas has a place of its own in the order.
-bool BelongsToParent(const SceneObject& object, const Widget* widget) {
-  return object.IsShown() && !object.IsDoomed() && !(widget && widget->IsCanvas());
-}
 
 Rect Overlap(const Rect& a, const Rect& b) { return {glm::max(a.min, b.min), glm::min(a.max, b.max)}; }
 
@@ -56,23 +47,6 @@ void PaintTree(const SceneObject& object, Widget* widget, Painter& painter) {
   }
 }
 
-// A box that is scaled to nothing gives a point that is not a number, which it does not contain.
-bool Covers(const Widget& widget, const glm::mat3& toScreen, Vec2 point) {
-  const Vec3 local = glm::inverse(toScreen) * Vec3{point, 1};
-  return widget.Bounds().Contains(Vec2{local} / local.z);
-}
-
-Widget* TopmostAt(const SceneObject& object, Widget* widget, const glm::mat3& toScreen, Vec2 point) {
-  if (widget && widget->clips && !Covers(*widget, toScreen, point)) return nullptr;
-  for (auto child = object.Children().rbegin(); child != object.Children().rend(); ++child) {
-    if (!(*child)->IsShown()) continue;
-    Widget* const childWidget = (*child)->Get<Widget>();
-    if (!BelongsToParent(**child, childWidget)) continue;
-    if (Widget* const hit = TopmostAt(**child, childWidget, toScreen * ToParent(**child), point)) return hit;
-  }
-  return widget && widget->solid && Covers(*widget, toScreen, point) ? widget : nullptr;
-}
-
 }  // namespace
 
 Canvases::Canvases() {
@@ -100,12 +74,29 @@ void Canvases::Paint(Painter& painter) const {
   painter.EndFrame();
 }
 
-Widget* Canvases::WidgetAt(Vec2 point) const {
-  const std::vector<Layer> layers = BackToFront();
+Widget* Canvases::WidgetAt(Vec2 point) const { return WidgetAt(point, BackToFront(), Scene::Look()); }
+
+Widget* Canvases::WidgetAt(Vec2 point, const std::vector<Layer>& layers, std::uint64_t look) {
   for (auto layer = layers.rbegin(); layer != layers.rend(); ++layer) {
-    if (Widget* const hit = TopmostAt(layer->canvas->Object(), layer->canvas, layer->toScreen, point)) return hit;
+    const Canvas& canvas = *layer->canvas;
+    if (Widget* const hit = HitTest::TopmostAt(canvas.Object(), layer->canvas, layer->toScreen, point, look)) {
+      return hit;
+    }
   }
   return nullptr;
+}
+
+Widget* Canvases::WidgetAtPointer(Vec2 point) {
+  std::vector<Layer> layers = BackToFront();
+  if (pointerHit_ && pointerHit_->point == point && pointerHit_->layers == layers &&
+      std::ranges::none_of(
+          layers, [this](const Layer& layer) { return layer.canvas->Object().ChangedSince(pointerHit_->look); })) {
+    return pointerHit_->widget.Get();
+  }
+  const std::uint64_t look = Scene::Look();
+  Widget* const hit = WidgetAt(point, layers, look);
+  pointerHit_ = {point, look, std::move(layers), hit};
+  return hit;
 }
 
 bool Canvases::IsPointerOverUi() const { return router_.IsOverUi(); }

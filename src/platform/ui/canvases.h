@@ -1,5 +1,7 @@
 #pragma once
 
+#include <cstdint>
+#include <optional>
 #include <vector>
 
 #include "platform/runtime/handle.h"
@@ -19,11 +21,15 @@ class Canvases : public Tracked {
 
   void Add(Canvas& canvas);
 
+  // Lays out what changed on the canvases since they were last laid out, and what their last layout changed.
   void LayOut();
   void Paint(Painter& painter) const;
 
   // The topmost solid widget at a screen point, or null.
   Widget* WidgetAt(Vec2 point) const;
+  // The same for the pointer, which is asked in every frame: the answer is kept until the pointer moves or something
+  // on a canvas changes.
+  Widget* WidgetAtPointer(Vec2 point);
   // Whether the primary pointer, or a touch that began in this frame, is over a solid widget.
   bool IsPointerOverUi() const;
 
@@ -31,11 +37,21 @@ class Canvases : public Tracked {
   struct Layer {
     Canvas* canvas;
     glm::mat3 toScreen;
+
+    bool operator==(const Layer&) const = default;
+  };
+  struct PointerHit {
+    Vec2 point;
+    std::uint64_t look = 0;
+    std::vector<Layer> layers;
+    Handle<Widget> widget;
   };
 
   std::vector<Layer> BackToFront() const;
+  static Widget* WidgetAt(Vec2 point, const std::vector<Layer>& layers, std::uint64_t look);
 
   std::vector<Handle<Canvas>> canvases_;
+  std::optional<PointerHit> pointerHit_;
   PointerRouter router_;
 };
 

@@ -10,6 +10,7 @@ class Grid : public Widget {
  public:
   Grid(Vec2 cell, float spacing) : cell(cell), spacing(spacing) {}
 
+  // Read as it is laid out: after writing one, call MarkChanged.
   Vec2 cell;
   float spacing;  // between cells, and above and below them all
 

@@ -19,9 +19,9 @@ Vec2 Within(const Widget& widget, Vec2 screenPoint) { return widget.Object().ToL
 
 }  // namespace
 
-void PointerRouter::Route(TouchInput& input, const Canvases& canvases) {
+void PointerRouter::Route(TouchInput& input, Canvases& canvases) {
   const Vec2 point = input.PointerPosition();
-  Widget* const hit = canvases.WidgetAt(point);
+  Widget* const hit = canvases.WidgetAtPointer(point);
   overUi_ = hit || captor_ || std::ranges::any_of(input.Touches(), [&](const Touch& touch) {
               return touch.stage == Touch::Stage::Began && canvases.WidgetAt(touch.position);
             });

@@ -15,7 +15,7 @@ class Widget;
 // Hands each gesture of the primary pointer to one widget, and the wheel to the scroll view under the pointer.
 class PointerRouter {
  public:
-  void Route(TouchInput& input, const Canvases& canvases);
+  void Route(TouchInput& input, Canvases& canvases);
 
   // As it was when the frame began, so that a press which closes a screen is not also a tap on the world behind it.
   bool IsOverUi() const { return overUi_; }

@@ -1,6 +1,7 @@
 #include "platform/ui/scroll_view.h"
 
 #include <algorithm>
+#include <utility>
 
 #include "platform/runtime/clock.h"
 #include "platform/ui/painter.h"
@@ -17,8 +18,12 @@ constexpr float kShortestBar = 60;
 }  // namespace
 
 void ScrollView::SetScroll(float scroll) {
-  scroll_ = std::clamp(scroll, 0.f, Range());
+  Scrolled(std::clamp(scroll, 0.f, Range()));
   speed_ = 0;
+}
+
+void ScrollView::Scrolled(float scroll) {
+  if (std::exchange(scroll_, scroll) != scroll) MarkChanged();
 }
 
 void ScrollView::ScrollTo(const Widget& widget) {
@@ -43,7 +48,7 @@ bool ScrollView::OnPress(Vec2 point) {
 void ScrollView::OnDrag(Vec2 point) {
   const float step = point.y - *grip_;
   grip_ = point.y;
-  scroll_ = std::clamp(scroll_ + step, 0.f, Range());
+  Scrolled(std::clamp(scroll_ + step, 0.f, Range()));
   speed_ = Mix(speed_, step / std::max(Clock::RealFrameTime(), 1e-3f), 0.4f);
 }
 

@@ -12,7 +12,7 @@ class ScrollView : public Widget {
  public:
   ScrollView() { solid = clips = true; }
 
-  Handle<Widget> content;
+  Handle<Widget> content;  // after pointing it to another child, call MarkChanged
   Color barColor = Color::Hex(0, 0.25f);
 
   // How far the content's top is out of sight.
@@ -32,6 +32,7 @@ class ScrollView : public Widget {
   void OnHidden() override { speed_ = 0; }
   void ArrangeChildren() override;
   float Range() const;
+  void Scrolled(float scroll);
 
   float scroll_ = 0, speed_ = 0;
   std::optional<float> grip_;  // the height at which the pointer holds it

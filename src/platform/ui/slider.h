@@ -24,6 +24,7 @@ class Slider : public Image {
   void OnDrag(Vec2 point) override;
 
  private:
+  void OnLateFrame() override;
   void ArrangeChildren() override;
   // The knob stops where the track's round ends begin.
   float Travel() const { return std::max(Size().x - Size().y, 1.f); }

@@ -14,6 +14,7 @@ class Stack : public Widget {
   explicit Stack(Axis axis = Axis::Vertical, float spacing = 0, Align align = Align::Center)
       : axis(axis), spacing(spacing), align(align) {}
 
+  // Read as it is laid out: after writing one, call MarkChanged.
   Axis axis;
   float spacing;
   Align align;  // of the line within the box

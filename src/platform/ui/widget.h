@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <string>
 
 #include "platform/scene/scene_object.h"
@@ -16,9 +17,23 @@ class Painter;
 // position, rotation and scale. A plain Widget draws nothing and serves as a holder.
 class Widget : public Component {
  public:
-  float opacity = 1;   // fades its descendants too
-  bool solid = false;  // stops the pointer from reaching what lies under it
-  bool clips = false;  // its descendants are cut off at its box
+  // A flag that is written like a bool. A new value marks the object changed, as the hit test must know of it.
+  class Flag {
+   public:
+    explicit Flag(Widget& widget) : widget_(widget) {}
+    Flag(const Flag&) = delete;
+    operator bool() const { return on_; }
+    Flag& operator=(bool on);
+    Flag& operator=(const Flag& other) { return *this = static_cast<bool>(other); }
+
+   private:
+    Widget& widget_;
+    bool on_ = false;
+  };
+
+  float opacity = 1;  // fades its descendants too
+  Flag solid{*this};  // stops the pointer from reaching what lies under it
+  Flag clips{*this};  // its descendants are cut off at its box
 
   Vec2 Size() const { return size_; }
   Rect Bounds() const { return {size_ * -0.5f, size_ * 0.5f}; }
@@ -35,8 +50,12 @@ class Widget : public Component {
   void Show() { SetShown(true); }
   void Hide() { SetShown(false); }
 
-  // Lays out all that is shown below it. That happens in every frame anyway, just before drawing.
+  // Lays out all that is shown below it. That happens anyway before drawing, in every frame in which something on its
+  // canvas changed.
   void LayOutNow();
+  // For a change that the object does not see, to a field that the layout reads (a stack's spacing, say): the canvas
+  // is laid out again before it is next drawn. Moving, showing, hiding, placing and sizing need no call.
+  void MarkChanged() { Object().MarkChanged(); }
 
   virtual bool IsCanvas() const { return false; }
 
@@ -64,11 +83,19 @@ class Widget : public Component {
   }
 
  private:
+  friend class HitTest;
+
   void FollowParent(Vec2 parentSize);
+  void Resize(Vec2 size);
+  // Lays out what is below it again, unless nothing there changed since that was last done. `look` began this layout.
+  void Rearrange(std::uint64_t look);
 
   Placement placement_;
   Vec2 size_;
   Vec2 anchorPoint_;
+  std::uint64_t laidOutAt_ = 0;  // the look that began its last layout
+  Rect reach_;                   // kept for the hit test
+  std::uint64_t reachAt_ = 0;
 };
 
 // What a new widget goes under: an object, or a component's object.

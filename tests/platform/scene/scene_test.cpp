@@ -1,5 +1,7 @@
 #include "platform/scene/scene.h"
 
+#include <functional>
+
 #include "platform/scene/template.h"
 #include "support/test_runtime.h"
 
@@ -133,6 +135,80 @@ TEST_F(SceneTest, AChildFollowsItsParentsTransform) {
   EXPECT_NEAR(glm::distance(child.Position(), Vec3(2, 0, 0)), 0, 1e-5);
   child.SetPosition({0, 4, 0});
   EXPECT_NEAR(glm::distance(child.LocalPosition(), Vec3(0, 2, 0)), 0, 1e-5);
+}
+
+// The world rotation and scale are kept between reads, so each change above must reach them.
+TEST_F(SceneTest, AChildsWorldTurnAndScaleFollowEveryChangeAbove) {
+  SceneObject& middle = object.AddChild("Middle");
+  SceneObject& child = middle.AddChild("Child");
+  SceneObject& other = Scene::Root().AddChild("Other");
+  other.SetLocalAngles({90, 0, 0});
+  child.SetLocalAngles({0, 0, 90});
+  const auto expect = [&](Quat rotation, Vec3 scale, const char* after) {
+    EXPECT_NEAR(glm::length(child.Rotation() - rotation), 0, 1e-6) << after;
+    EXPECT_EQ(child.Scale(), scale) << after;
+  };
+  expect(FromAngles({0, 0, 90}), Vec3{1}, "nothing");
+  object.SetLocalAngles({0, 90, 0});
+  expect(FromAngles({0, 90, 0}) * FromAngles({0, 0, 90}), Vec3{1}, "the top turned");
+  middle.SetLocalScale({1, 2, 3});
+  expect(FromAngles({0, 90, 0}) * FromAngles({0, 0, 90}), {1, 2, 3}, "the middle grew");
+  middle.SetParent(other);
+  expect(FromAngles({90, 0, 0}) * FromAngles({0, 0, 90}), {1, 2, 3}, "the middle moved");
+}
+
+TEST_F(SceneTest, AComponentIsFoundUntilItIsRemoved) {
+  EXPECT_EQ(object.Get<Counter>(), nullptr);
+  Counter& first = object.Add<Counter>();
+  EXPECT_EQ(object.Get<Component>(), &first);
+  EXPECT_EQ(object.Get<Counter>(), &first);
+  first.Remove();
+  Counter& second = object.Add<Counter>();
+  EXPECT_EQ(object.Get<Counter>(), &first);
+  runtime.Frames();
+  EXPECT_EQ(object.Get<Counter>(), &second);
+  EXPECT_EQ(object.Get<Probe>(), nullptr);
+}
+
+// Whoever redoes work only when something changed takes a look, and later asks whether a stamp is newer.
+TEST_F(SceneTest, EveryKindOfChangeStampsTheObjectAndItsAncestors) {
+  SceneObject& child = object.AddChild("Child");
+  SceneObject& leaf = child.AddChild("Leaf");
+  SceneObject& other = Scene::Root().AddChild("Other");
+  Counter& counter = leaf.Add<Counter>();
+  const struct {
+    const char* change;
+    std::function<void()> make;
+    SceneObject& changed;
+  } changes[] = {
+      {"moved",
+       [&] {
+         leaf.SetLocalPosition({1, 0, 0});
+       },
+       leaf},
+      {"turned",
+       [&] {
+         leaf.SetLocalAngles({0, 10, 0});
+       },
+       leaf},
+      {"scaled", [&] { leaf.SetLocalScale(2); }, leaf},
+      {"hidden", [&] { leaf.Hide(); }, leaf},
+      {"shown", [&] { leaf.Show(); }, leaf},
+      {"disabled", [&] { counter.SetEnabled(false); }, leaf},
+      {"given a component", [&] { leaf.Add<Counter>(); }, leaf},
+      {"given a child", [&] { leaf.AddChild("New"); }, leaf},
+      {"losing a child", [&] { leaf.Child(0).Destroy(); }, leaf},
+      {"reordered", [&] { child.AddChild("Second").MoveAmongSiblings(0); }, child},
+      {"moved to another parent", [&] { leaf.SetParent(other); }, leaf},
+  };
+  for (const auto& [change, make, changed] : changes) {
+    const std::uint64_t look = Scene::Look();
+    EXPECT_FALSE(object.ChangedSince(look)) << change;
+    make();
+    for (const SceneObject* above = &changed; above; above = above->Parent()) {
+      EXPECT_TRUE(above->ChangedSince(look)) << change << ": " << above->name;
+    }
+  }
 }
 
 }  // namespace

@@ -1,6 +1,9 @@
+#include <functional>
+
 #include "platform/scene/camera.h"
 #include "platform/ui/grid.h"
 #include "platform/ui/painter.h"
+#include "platform/ui/slider.h"
 #include "platform/ui/stack.h"
 #include "platform/ui/world_canvas.h"
 #include "ui_fixture.h"
@@ -51,6 +54,81 @@ TEST_F(Layout, AStackClosesUpAroundHiddenAndShrunkenChildren) {
   EXPECT_EQ(upperBottom(), 50);
   lower.Hide();
   EXPECT_EQ(upperBottom(), 0);
+}
+
+// A canvas is laid out only when something on it changed, so each change must reach it; a grid learns its height
+// only as it is laid out, after the stack has placed it.
+TEST_F(Layout, AStackFollowsEveryChangeOfItsChildren) {
+  Stack& stack = Make<Stack>(canvas, "Stack", At(kTop, {0, -300}, {400, 600}), Axis::Vertical, 10, Align::Start);
+  Widget& label = Make(stack, "Label", Sized({100, 50}));
+  Grid& grid = Make<Grid>(stack, "Grid", Sized({400, 0}), Vec2{190, 40}, 10);
+  Make(grid, "Cell", Sized({190, 40}));
+  Make(stack, "Last", Sized({100, 50}));
+  const struct {
+    const char* change;
+    std::function<void()> make;
+  } changes[] = {
+      {"none", [] {}},
+      {"a label is sized to a longer text",
+       [&] {
+         label.SetSize({100, 120});
+       }},
+      {"a grid gains a row",
+       [&] {
+         Make(grid, "Cell", Sized({190, 40})), Make(grid, "Cell", Sized({190, 40}));
+       }},
+      {"a child is hidden", [&] { label.Hide(); }},
+      {"the spacing is written", [&] { stack.spacing = 30, stack.MarkChanged(); }},
+      {"a child is shown again", [&] { label.Show(); }},
+      {"the grid loses a row", [&] { grid.Object().Child(2).Destroy(); }},
+  };
+  for (const auto& [change, make] : changes) {
+    runtime.Frames(2);
+    make();
+    runtime.Frames(2);
+    float top = stack.ScreenRect().max.y;
+    for (const auto& child : stack.Object().Children()) {
+      if (!child->IsShown() || child->IsDoomed()) continue;
+      const Rect box = child->Get<Widget>()->ScreenRect();
+      EXPECT_EQ(box.max.y, top) << change << ": " << child->name;
+      top = box.min.y - stack.spacing;
+    }
+  }
+}
+
+TEST_F(Layout, ACanvasAtRestIsNotLaidOutAgain) {
+  struct Counted : Widget {
+    void ArrangeChildren() override {
+      ++layouts;
+      Widget::ArrangeChildren();
+    }
+    int layouts = 0;
+  };
+  Counted& holder = Make<Counted>(canvas, "Holder");
+  Widget& child = Make(holder, "Child", Sized({10, 10}));
+  runtime.Frames(3);
+  const auto restsAfter = [&](const std::function<void()>& change) {
+    change();
+    runtime.Frames(3);
+    const int layouts = holder.layouts;
+    const std::uint64_t changes = canvas.Object().ChangeStamp();
+    runtime.Frames(10);
+    return holder.layouts == layouts && canvas.Object().ChangeStamp() == changes;
+  };
+  EXPECT_TRUE(restsAfter([] {}));
+  const int layouts = holder.layouts;
+  EXPECT_TRUE(restsAfter([&] { child.Object().SetLocalPosition({100, 0, 0}); }));
+  EXPECT_GT(holder.layouts, layouts);
+  EXPECT_EQ(child.Object().Position(), Vec3(460, 640, 0));
+}
+
+TEST_F(Layout, ASliderKnobGlidesToAValueThatTheGameWrote) {
+  Slider& slider = Make<Slider>(canvas, "Slider", Sized({240, 40}));
+  slider.knob = Make(slider, "Knob", Sized({40, 40}));
+  runtime.Frames(5);
+  slider.value = 1;
+  runtime.Run(1);
+  EXPECT_FLOAT_EQ(PointOf(*slider.knob).x, 460);
 }
 
 TEST_F(Layout, AGridTakesAsManyColumnsAsFit) {

@@ -1,6 +1,9 @@
+#include <functional>
+
 #include "platform/ui/grid.h"
 #include "platform/ui/scroll_view.h"
 #include "platform/ui/slider.h"
+#include "platform/ui/stack.h"
 #include "ui_fixture.h"
 
 namespace brawnik::ui {
@@ -56,6 +59,64 @@ TEST_F(Pointer, ASliderKeepsTheDragOrPassesThePressOn) {
   Click(kMiddle);
   EXPECT_FLOAT_EQ(slider.value, 0.75f);
   EXPECT_EQ(clicks, "switch");
+}
+
+// The answer for a pointer that rests is kept, so each change must reach it.
+TEST_F(Pointer, APressUnderAStillPointerLandsOnWhatIsThereNow) {
+  Stack& stack = Make<Stack>(canvas, "Stack", Sized({100, 300}));
+  Button& upper = AddButton(stack, "upper", Sized({100, 100}));
+  AddButton(stack, "lower", Sized({100, 100}));
+  Button& hidden = AddButton(canvas, "hidden", At(kCenter, {0, -100}, {100, 100}));
+  hidden.Hide();
+  Button& away = AddButton(canvas, "away", At(kTopLeft, {50, -50}, {100, 100}));
+  Widget& cover = Make(canvas, "Cover", At(kCenter, {0, -75}, {100, 100}));
+  const Vec2 point = kMiddle - Vec2{0, 75};
+  const struct {
+    const char* change;
+    std::function<void()> make;
+    const char* lands;
+  } changes[] = {
+      {"none", [] {}, "lower"},
+      {"the one above it is hidden", [&] { upper.Hide(); }, ""},
+      {"and shown again", [&] { upper.Show(); }, "lower"},
+      {"a hidden one is shown over it", [&] { hidden.Show(); }, "hidden"},
+      {"a cover turns solid", [&] { cover.solid = true; }, ""},
+      {"the cover moves off",
+       [&] {
+         cover.Object().SetLocalPosition({0, 300, 0});
+       },
+       "hidden"},
+      {"that one is destroyed", [&] { hidden.Object().Destroy(); }, "lower"},
+      {"another is put there",
+       [&] {
+         away.Place(At(kCenter, {0, -100}, {200, 200}));
+       },
+       "away"},
+      {"that one is resized",
+       [&] {
+         away.SetSize({20, 20});
+       },
+       "lower"},
+      {"the cover comes back",
+       [&] {
+         cover.Object().SetLocalPosition({0, -75, 0});
+       },
+       ""},
+      {"and goes behind the stack", [&] { cover.Object().MoveAmongSiblings(0); }, "lower"},
+      {"the canvas is switched off", [&] { canvas.SetEnabled(false); }, ""},
+  };
+  input.FeedMove(point);
+  for (const auto& [change, make, lands] : changes) {
+    runtime.Frames(2);
+    make();
+    runtime.Frames();
+    clicks.clear();
+    input.FeedPress(point);
+    runtime.Frames();
+    input.FeedRelease(point);
+    runtime.Frames();
+    EXPECT_EQ(clicks, lands) << change;
+  }
 }
 
 // Ten rows of 100 in a window of 300.
