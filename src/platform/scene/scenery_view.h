@@ -47,8 +47,8 @@ class SceneryView : public Listed<SceneryView> {
 
     bool IsFor(const Viewpoint& viewpoint, float radius) const;
   };
-  // The main camera's, and a stage's.
-  static constexpr std::size_t kViewsKept = 2;
+  // Only the latest: the scenery is seen by the main camera alone, and a mesh of it may be large.
+  static constexpr std::size_t kViewsKept = 1;
 
   Mesh Collect(const Viewpoint& viewpoint, float planetRadius) const;
 

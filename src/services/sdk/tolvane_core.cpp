@@ -57,7 +57,7 @@ void TolvaneCore::OnFocus(bool) {
 }
 
 bool TolvaneCore::IsUserSettled() const {
-  return !userId.empty() || openResponse || Service<AppSettings>().publisherHost.empty();
+  return !userId.empty() || openResponse || namingGivenUp_ || Service<AppSettings>().publisherHost.empty();
 }
 
 void TolvaneCore::OnQuit() { GetCurrentSession().end_time = Utils::Timestamp(); }

@@ -51,7 +51,8 @@ class TolvaneCore : public Component {
   // True once the first try of the start-up exchange has been answered or given up, or at once without a host. A
   // failed exchange is tried again for as long as the game runs.
   bool IsOpenFinished() const { return openFinished_; }
-  // True once records can name their user: the server has answered, or there is none to ask.
+  // True once records can name their user: the server has answered, or there is none to ask, or it has failed for so
+  // long that records go without the name.
   bool IsUserSettled() const;
   // The answer asks for consent, and the player has not said yes or no yet.
   bool NeedsConsent() const;
@@ -94,6 +95,7 @@ class TolvaneCore : public Component {
   std::unique_ptr<UploadQueue> uploads_;
   bool openFinished_ = false;
   bool retryNow_ = false;
+  bool namingGivenUp_ = false;
 };
 
 }  // namespace brawnik

@@ -80,6 +80,9 @@ Routine TolvaneCore::Open() {
 
   for (double wait = kFirstRetryWait; !openResponse && !Service<AppSettings>().publisherHost.empty();
        wait = std::min(wait * 2, kLongestRetryWait)) {
+    // Records wait for the name only until the waits are at their longest, about five minutes: a server that never
+    // answers must not keep them back for good.
+    if (wait >= kLongestRetryWait) namingGivenUp_ = true;
     const double retryAt = Clock::RealTime() + wait;
     retryNow_ = false;
     co_await Until([this, retryAt] { return retryNow_ || Clock::RealTime() >= retryAt; });

@@ -71,7 +71,8 @@ TEST_F(WebSocketTest, RefusesWhatItCannotTrustWithoutQuotingIt) {
     std::string url, caFile, header, error;
   } cases[] = {
       {echoUrl, "", "secret", "certificate verify failed"},
-      {"wss://localhost" + port + "/echo", backend.CaFile(), "secret", "certificate verify failed"},
+      // The server's own address written as IPv6, which its certificate does not name; no hosts file is read.
+      {"wss://[::ffff:127.0.0.1]" + port + "/echo", backend.CaFile(), "secret", "certificate verify failed"},
       {"ws://127.0.0.1" + port + "/echo?secret", backend.CaFile(), "secret", "not a valid wss:// address"},
       {echoUrl + "?secret\r\nEvil: 1", backend.CaFile(), "secret", "not a valid wss:// address"},
       {echoUrl, backend.CaFile(), "secret\r\nEvil: 1", "line break"},

@@ -99,6 +99,26 @@ TEST_F(StartUp, AFailedExchangeIsTriedAgainUntilItAnswersAndTheRecordsBeforeItNa
   EXPECT_EQ(opens(), 4);
 }
 
+TEST_F(StartUp, RecordsWaitForTheUserOnlyUntilTheTriesAreAtTheirLongestWait) {
+  backend.Script("/v3/open", {.status = 503, .times = 100});
+  const auto events = [&] { return backend.Call("accepted", {{"kind", "event"}}); };
+  Restart();
+  Core().userId.clear();  // as on a first start
+  PumpUntilIdle();
+  Tolvane::Event("early", 1);
+  // Tries at 5, 15, 35, 75, 155 and 315 s; the next would wait 300 s.
+  for (int second = 0; second < 320; second += 5) {
+    EXPECT_THAT(events(), IsEmpty()) << second << " s";
+    runtime->Step(5);
+    runtime->Step(0);
+    PumpUntilIdle();
+  }
+  EXPECT_EQ(backend.Received("/v3/open").size(), 7u);
+  ASSERT_EQ(events().size(), 1u);
+  EXPECT_EQ(events()[0]["data"]["type"], "early");
+  EXPECT_EQ(events()[0]["data"]["user_id"], nullptr);
+}
+
 TEST_F(StartUp, AnUntrustedCertificateIsRefused) {
   settings.caFile = "";
   Open();
