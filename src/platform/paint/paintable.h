@@ -9,6 +9,8 @@
 
 namespace brawnik {
 
+class StampShape;
+
 // Lets the MeshView of its object be painted on. While it is activated the view shows a working copy of its texture;
 // afterwards it shows the texture that it was last given again. While it is not activated, it does nothing.
 class Paintable : public Component {
@@ -45,6 +47,9 @@ class Paintable : public Component {
     std::shared_ptr<Texture> canvas;
     PaintHistory history;
     std::unique_ptr<SurfaceMap> surface;
+    std::vector<std::uint64_t> known;         // by patch of the surface, what all of its pixels hold
+    std::uint64_t knownVersion = 0;           // the canvas's, when that was so
+    std::shared_ptr<const StampShape> shape;  // the last stamp's
   };
 
   void OnLateFrame() override;

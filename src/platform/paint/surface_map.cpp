@@ -1,13 +1,17 @@
 #include "platform/paint/surface_map.h"
 
 #include <algorithm>
+#include <cmath>
 #include <map>
+#include <numeric>
 #include <utility>
 
 namespace brawnik {
 namespace {
 
 constexpr int kGutterPixels = 4;
+constexpr int kPatchSide = 4;     // in pixels
+constexpr float kGridBoxes = 24;  // along the longest side
 constexpr std::uint32_t kNone = -1;
 
 // A triangle as it lies in the picture, in pixels.
@@ -81,6 +85,47 @@ void Flood(std::uint32_t start, std::span<const SurfaceMap::Face> faces,
 SurfaceMap::SurfaceMap(const Mesh& mesh, int width, int height) : faces_(mesh.TriangleCount()) {
   Connect(mesh);
   LocateTexels(mesh, {0, 0, width, height});
+  FileInGrid();
+}
+
+glm::ivec3 SurfaceMap::Grid::BoxAt(Vec3 place) const {
+  return glm::ivec3{glm::clamp(glm::floor((place - low) / side), Vec3{0}, Vec3{boxes - 1})};
+}
+
+void SurfaceMap::FileInGrid() {
+  const auto placed = [](const Face& face) {
+    return std::isfinite(face.centre.x) && std::isfinite(face.centre.y) && std::isfinite(face.centre.z) &&
+           std::isfinite(face.radius);
+  };
+  Vec3 low{std::numeric_limits<float>::max()}, high{std::numeric_limits<float>::lowest()};
+  for (const Face& face : faces_) {
+    if (!placed(face)) continue;
+    low = glm::min(low, face.centre - face.radius);
+    high = glm::max(high, face.centre + face.radius);
+  }
+  if (!(low.x <= high.x)) return;  // no face has a place
+  const Vec3 size = high - low;
+  grid_.low = low;
+  grid_.side = std::max(std::max({size.x, size.y, size.z}) / kGridBoxes, 1e-6f);
+  grid_.boxes = glm::clamp(glm::ivec3{glm::ceil(size / grid_.side)}, 1, int(kGridBoxes));
+  const auto forEachBox = [&](const Face& face, auto visit) {
+    if (!placed(face)) return;
+    const glm::ivec3 from = grid_.BoxAt(face.centre - face.radius), to = grid_.BoxAt(face.centre + face.radius);
+    for (int z = from.z; z <= to.z; ++z) {
+      for (int y = from.y; y <= to.y; ++y) {
+        for (int x = from.x; x <= to.x; ++x) visit((z * grid_.boxes.y + y) * grid_.boxes.x + x);
+      }
+    }
+  };
+  grid_.firsts.assign(static_cast<std::size_t>(grid_.boxes.x) * grid_.boxes.y * grid_.boxes.z + 1, 0);
+  for (const Face& face : faces_) forEachBox(face, [&](int box) { ++grid_.firsts[box + 1]; });
+  std::partial_sum(grid_.firsts.begin(), grid_.firsts.end(), grid_.firsts.begin());
+  grid_.faces.resize(grid_.firsts.back());
+  std::vector<std::uint32_t> filled(grid_.firsts.begin(), grid_.firsts.end() - 1);
+  for (std::uint32_t index = 0; index < faces_.size(); ++index) {
+    const Face& face = faces_[index];
+    forEachBox(face, [&](int box) { grid_.faces[filled[box]++] = {face.centre, face.radius, index}; });
+  }
 }
 
 void SurfaceMap::Connect(const Mesh& mesh) {
@@ -122,21 +167,43 @@ void SurfaceMap::LocateTexels(const Mesh& mesh, const PixelRect& picture) {
     });
   }
 
-  texels_.reserve(pixels);  // never moves again, so the faces can point into it
+  texels_.reserve(pixels);  // never moves again, so the faces and patches can point into it
+  std::vector<std::pair<std::size_t, std::size_t>> firstPatches(faces_.size());
   for (std::uint32_t index = 0; index < faces_.size(); ++index) {
     const FlatTriangle flat{mesh, index, picture};
     const auto corner = [&](int i) { return mesh.vertices[mesh.indices[index * 3 + i]].position; };
     const glm::mat3 corners{corner(0), corner(1), corner(2)};
-    const std::size_t first = texels_.size();
-    flat.ForEachPixel([&](int x, int y) {
-      const std::uint32_t pixel = y * picture.width + x;
-      if (owners[pixel] != index) return;
-      const auto share = [&](int i) { return std::max(flat.Share(i, x, y), 0.f); };
-      const Vec3 shares{share(0), share(1), share(2)};
-      texels_.push_back({corners * shares / (shares.x + shares.y + shares.z), pixel});
-    });
-    faces_[index].texels = std::span{texels_}.subspan(first);
+    const std::size_t firstTexel = texels_.size();
+    firstPatches[index].first = patches_.size();
+    const PixelRect& area = flat.area;
+    for (int top = area.y; top < area.y + area.height; top += kPatchSide) {
+      for (int left = area.x; left < area.x + area.width; left += kPatchSide) {
+        const std::size_t first = texels_.size();
+        for (int y = top; y < std::min(top + kPatchSide, area.y + area.height); ++y) {
+          for (int x = left; x < std::min(left + kPatchSide, area.x + area.width); ++x) {
+            const std::uint32_t pixel = y * picture.width + x;
+            if (owners[pixel] != index) continue;
+            const auto share = [&](int i) { return std::max(flat.Share(i, x, y), 0.f); };
+            const Vec3 shares{share(0), share(1), share(2)};
+            texels_.push_back({corners * shares / (shares.x + shares.y + shares.z), pixel});
+          }
+        }
+        if (texels_.size() == first) continue;
+        const std::span<const Texel> texels = std::span{texels_}.subspan(first);
+        Vec3 centre{0};
+        for (const Texel& texel : texels) centre += texel.place;
+        centre /= float(texels.size());
+        float radius = 0;
+        for (const Texel& texel : texels) radius = std::max(radius, glm::distance(texel.place, centre));
+        patches_.push_back({texels, centre, radius, static_cast<std::uint32_t>(patches_.size())});
+      }
+    }
+    firstPatches[index].second = patches_.size() - firstPatches[index].first;
+    faces_[index].texels = std::span{texels_}.subspan(firstTexel);
     faces_[index].area = flat.area;
+  }
+  for (std::uint32_t index = 0; index < faces_.size(); ++index) {
+    faces_[index].patches = std::span{patches_}.subspan(firstPatches[index].first, firstPatches[index].second);
   }
 }
 
@@ -156,15 +223,35 @@ const SurfaceMap::Face* SurfaceMap::FaceAt(Vec3 point, std::span<const Face* con
 }
 
 std::vector<const SurfaceMap::Face*> SurfaceMap::FacesAround(Vec3 point, float radius) const {
-  std::vector<const Face*> faces;
-  for (const Face& face : faces_) {
-    if (Touches(face, point, radius)) faces.push_back(&face);
+  const bool finite = std::isfinite(point.x) && std::isfinite(point.y) && std::isfinite(point.z);
+  if (grid_.faces.empty() || !finite || !(radius >= 0)) return {};
+  // A face in several boxes is found in each.
+  std::vector<char> near(faces_.size(), false);
+  std::vector<std::uint32_t> found;
+  // A little wider, so that rounding leaves out no face that touches the ball.
+  const float reach = radius * 1.001f + 1e-5f;
+  const glm::ivec3 from = grid_.BoxAt(point - reach), to = grid_.BoxAt(point + reach);
+  for (int z = from.z; z <= to.z; ++z) {
+    for (int y = from.y; y <= to.y; ++y) {
+      for (int x = from.x; x <= to.x; ++x) {
+        const int box = (z * grid_.boxes.y + y) * grid_.boxes.x + x;
+        for (std::uint32_t i = grid_.firsts[box]; i < grid_.firsts[box + 1]; ++i) {
+          const Grid::Entry& entry = grid_.faces[i];
+          const bool touches =
+              SquaredDistance(entry.centre, point) <= (entry.radius + radius) * (entry.radius + radius);
+          if (touches && !std::exchange(near[entry.face], true)) found.push_back(entry.face);
+        }
+      }
+    }
   }
+  std::ranges::sort(found);
+  std::vector<const Face*> faces(found.size());
+  std::ranges::transform(found, faces.begin(), [&](std::uint32_t index) { return &faces_[index]; });
   const Face* const start = FaceAt(point, faces);
   if (!start) return {};
 
   const auto indexOf = [&](const Face* face) { return static_cast<std::uint32_t>(face - faces_.data()); };
-  std::vector<char> unreached(faces_.size(), false);
+  std::vector<char>& unreached = near;
   for (const Face* face : faces) unreached[indexOf(face)] = face->shell == start->shell;
   Flood(indexOf(start), faces_, facesAtNode_,
         [&](std::uint32_t index) { return std::exchange(unreached[index], false); });

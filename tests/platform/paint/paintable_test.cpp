@@ -1,5 +1,7 @@
 #include "platform/paint/paintable.h"
 
+#include <functional>
+
 #include "platform/scene/scene.h"
 #include "platform/scene/scene_object.h"
 #include "support/test_runtime.h"
@@ -73,6 +75,60 @@ TEST_F(Painting, TheGivenTextureIsNeverPaintedAndComesBack) {
   EXPECT_EQ(At(kLeft, {0.5f, 0.5f}), kBare);
   paintable.Deactivate();
   EXPECT_EQ(view.material.texture, later);
+}
+
+TEST_F(Painting, TheSameDabPaintsAgainAfterTheCanvasChangedOtherwise) {
+  const std::pair<const char*, std::function<void()>> changes[] = {
+      {"undo", [&] { paintable.Undo(); }},
+      {"clear", [&] { paintable.Clear(); }},
+      {"new picture", [&] { paintable.ClearTo(*given); }},
+  };
+  for (const auto& [name, change] : changes) {
+    Dab({-0.5f, 0.5f, 0});
+    paintable.EndUndoStep();
+    change();
+    ASSERT_EQ(At(kLeft, {0.5f, 0.5f}), kBare) << name;
+    Dab({-0.5f, 0.5f, 0});
+    EXPECT_EQ(At(kLeft, {0.5f, 0.5f}), kRed) << name;
+    EXPECT_EQ(At(kLeft, {0.3f, 0.5f}), kRed) << name;
+    paintable.Clear();
+  }
+}
+
+// Shapes of 4 by 4 pixels, with their paint where a whole stamp cannot be taken for painted all over or not at all.
+TEST_F(Painting, AShapePaintsWhereItsAlphaIsAndNowhereElse) {
+  const auto shape = [](auto painted) {
+    auto texture = std::make_shared<Texture>(4, 4);
+    for (int y = 0; y < 4; ++y) {
+      for (int x = 0; x < 4; ++x) texture->At(x, y).a = painted(x, y) ? 255 : 0;
+    }
+    return texture;
+  };
+  struct Case {
+    const char* name;
+    TextureRef shape;
+    Vec2 painted, bare;  // as shares of the square, around the stamp's middle at 0.5
+  };
+  const Case cases[] = {
+      {"a ring",
+       shape([](int x, int y) { return !((x == 1 || x == 2) && (y == 1 || y == 2)); }),
+       {0.725f, 0.5f},
+       {0.5f, 0.5f}},
+      {"one pixel off the middle",
+       shape([](int x, int y) { return x == 3 && y == 1; }),
+       {0.725f, 0.575f},
+       {0.275f, 0.5f}},
+      {"empty", shape([](int, int) { return false; }), {-1, -1}, {0.5f, 0.5f}},
+      {"no pixels", std::make_shared<Texture>(), {-1, -1}, {0.5f, 0.5f}},
+  };
+  for (const Case& test : cases) {
+    paintable.Stamp({.shape = test.shape, .radius = 0.3f, .color = kRed.ToColor()}, {-0.5f, 0.5f, 0}, Quat{1, 0, 0, 0});
+    if (test.painted.x >= 0) {
+      EXPECT_EQ(At(kLeft, test.painted), kRed) << test.name;
+    }
+    EXPECT_EQ(At(kLeft, test.bare), kBare) << test.name;
+    paintable.Clear();
+  }
 }
 
 TEST(PaintHistory, ForgetsItsOldestStepsToKeepItsBudget) {
