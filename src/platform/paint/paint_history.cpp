@@ -1,5 +1,7 @@
 #include "platform/paint/paint_history.h"
 
+#include <algorithm>
+#include <cstring>
 #include <utility>
 
 namespace brawnik {
@@ -13,8 +15,15 @@ void PaintHistory::Restart(const Texture& picture) {
 void PaintHistory::Store(const Texture& picture) {
   const std::span<const Pixel> pixels = picture.Pixels();
   std::vector<Change> step;
-  for (std::uint32_t i = 0; i < stored_.size(); ++i) {
-    if (pixels[i] != stored_[i]) step.push_back({i, std::exchange(stored_[i], pixels[i])});
+  // Most of the picture is as it was: whole runs of it are compared at once.
+  constexpr std::uint32_t kRun = 64;
+  const auto size = static_cast<std::uint32_t>(std::min(stored_.size(), pixels.size()));
+  for (std::uint32_t run = 0; run < size; run += kRun) {
+    const std::uint32_t end = std::min(run + kRun, size);
+    if (std::memcmp(&pixels[run], &stored_[run], (end - run) * sizeof(Pixel)) == 0) continue;
+    for (std::uint32_t i = run; i < end; ++i) {
+      if (pixels[i] != stored_[i]) step.push_back({i, std::exchange(stored_[i], pixels[i])});
+    }
   }
   if (step.empty()) return;
   step.shrink_to_fit();

@@ -137,12 +137,15 @@ class Footprint {
   float perSquaredRadius_, perRadius_, reach_, fullReach_, shapeReach_, solidReach_;
 };
 
-// Leaves the pixel as it is where the cover is 0, or where it is already what is wanted.
-Pixel Blended(Pixel under, Pixel over, int cover) {
-  const auto channel = [cover](int from, int to) {
-    return std::uint8_t((from * (255 - cover) + to * cover + 127) / 255);
+// Leaves the pixel as it is where the cover is 0, or where it is already what is wanted. Two channels go at a time,
+// each in 16 bits of a word, and dividing their sums by 255 is exact as (x + 1 + x / 256) / 256.
+std::uint32_t Blended(std::uint32_t under, std::uint32_t over, std::uint32_t cover) {
+  constexpr std::uint32_t kLow = 0x00FF00FF;
+  const auto pair = [cover](std::uint32_t from, std::uint32_t to) {
+    const std::uint32_t sum = from * (255 - cover) + to * cover + 0x007F007F;
+    return ((sum + 0x00010001 + ((sum >> 8) & kLow)) >> 8) & kLow;
   };
-  return {channel(under.r, over.r), channel(under.g, over.g), channel(under.b, over.b), channel(under.a, over.a)};
+  return pair(under & kLow, over & kLow) | pair((under >> 8) & kLow, (over >> 8) & kLow) << 8;
 }
 
 }  // namespace
@@ -208,10 +211,11 @@ void Paintable::Stamp(const Decal& decal, Vec3 point, Quat rotation) {
         }
       } else {
         for (const auto& [place, index] : patch.texels) {
-          const Pixel wanted = erasing ? unpainted[index] : paint;
-          const Pixel now = Blended(pixels[index], wanted, footprint.CoverAt(place));
-          pixels[index] = now;
-          allWanted &= std::bit_cast<std::uint32_t>(now) == std::bit_cast<std::uint32_t>(wanted);
+          const std::uint32_t wanted = std::bit_cast<std::uint32_t>(erasing ? unpainted[index] : paint);
+          const std::uint32_t now =
+              Blended(std::bit_cast<std::uint32_t>(pixels[index]), wanted, footprint.CoverAt(place));
+          pixels[index] = std::bit_cast<Pixel>(now);
+          allWanted &= now == wanted;
         }
       }
       known[patch.id] = allWanted ? wantedAll : kNothingKnown;

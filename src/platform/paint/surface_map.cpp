@@ -11,7 +11,7 @@ namespace {
 
 constexpr int kGutterPixels = 4;
 constexpr int kPatchSide = 4;     // in pixels
-constexpr float kGridBoxes = 24;  // along the longest side
+constexpr float kGridBoxes = 16;  // along the longest side
 constexpr std::uint32_t kNone = -1;
 
 // A triangle as it lies in the picture, in pixels.
@@ -65,17 +65,15 @@ bool Touches(const SurfaceMap::Face& face, const Vec3& point, float radius) {
 
 // Visits every face that `enter` lets in, going from face to face over shared corners. It must let each in only once.
 template <class Enter>
-void Flood(std::uint32_t start, std::span<const SurfaceMap::Face> faces,
-           std::span<const std::vector<std::uint32_t>> facesAtNode, Enter enter) {
+void Flood(std::uint32_t start, std::span<const std::uint32_t> firstNeighbours,
+           std::span<const std::uint32_t> neighbours, Enter enter) {
   std::vector<std::uint32_t> open;
   if (enter(start)) open.push_back(start);
   while (!open.empty()) {
-    const SurfaceMap::Face& face = faces[open.back()];
+    const std::uint32_t face = open.back();
     open.pop_back();
-    for (std::uint32_t node : face.nodes) {
-      for (std::uint32_t next : facesAtNode[node]) {
-        if (enter(next)) open.push_back(next);
-      }
+    for (std::uint32_t i = firstNeighbours[face]; i < firstNeighbours[face + 1]; ++i) {
+      if (enter(neighbours[i])) open.push_back(neighbours[i]);
     }
   }
 }
@@ -130,6 +128,7 @@ void SurfaceMap::FileInGrid() {
 
 void SurfaceMap::Connect(const Mesh& mesh) {
   std::map<std::array<float, 3>, std::uint32_t> nodes;
+  std::vector<std::vector<std::uint32_t>> facesAtNode;
   for (std::uint32_t index = 0; index < faces_.size(); ++index) {
     Face& face = faces_[index];
     const auto corner = [&](int i) { return mesh.vertices[mesh.indices[index * 3 + i]].position; };
@@ -139,12 +138,25 @@ void SurfaceMap::Connect(const Mesh& mesh) {
       const Vec3 place = corner(i);
       face.radius = std::max(face.radius, glm::distance(place, face.centre));
       face.nodes[i] = nodes.try_emplace({place.x, place.y, place.z}, nodes.size()).first->second;
-      facesAtNode_.resize(nodes.size());
-      facesAtNode_[face.nodes[i]].push_back(index);
+      facesAtNode.resize(nodes.size());
+      facesAtNode[face.nodes[i]].push_back(index);
     }
   }
+  firstNeighbours_.reserve(faces_.size() + 1);
+  firstNeighbours_.push_back(0);
+  for (std::uint32_t index = 0; index < faces_.size(); ++index) {
+    const auto first = neighbours_.end() - neighbours_.begin();
+    for (std::uint32_t node : faces_[index].nodes) {
+      for (std::uint32_t next : facesAtNode[node]) {
+        if (next != index) neighbours_.push_back(next);
+      }
+    }
+    std::sort(neighbours_.begin() + first, neighbours_.end());
+    neighbours_.erase(std::unique(neighbours_.begin() + first, neighbours_.end()), neighbours_.end());
+    firstNeighbours_.push_back(static_cast<std::uint32_t>(neighbours_.size()));
+  }
   for (std::uint32_t first = 0; first < faces_.size(); ++first) {
-    Flood(first, faces_, facesAtNode_, [&](std::uint32_t index) {
+    Flood(first, firstNeighbours_, neighbours_, [&](std::uint32_t index) {
       if (faces_[index].shell != kNone) return false;
       faces_[index].shell = first;
       return true;
@@ -253,8 +265,11 @@ std::vector<const SurfaceMap::Face*> SurfaceMap::FacesAround(Vec3 point, float r
   const auto indexOf = [&](const Face* face) { return static_cast<std::uint32_t>(face - faces_.data()); };
   std::vector<char>& unreached = near;
   for (const Face* face : faces) unreached[indexOf(face)] = face->shell == start->shell;
-  Flood(indexOf(start), faces_, facesAtNode_,
-        [&](std::uint32_t index) { return std::exchange(unreached[index], false); });
+  Flood(indexOf(start), firstNeighbours_, neighbours_, [&](std::uint32_t index) {
+    if (!unreached[index]) return false;
+    unreached[index] = false;
+    return true;
+  });
   std::erase_if(faces, [&](const Face* face) { return unreached[indexOf(face)]; });
   return faces;
 }

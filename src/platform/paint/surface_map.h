@@ -52,7 +52,8 @@ class SurfaceMap {
   std::vector<Texel> texels_;
   std::vector<Patch> patches_;
   std::vector<Face> faces_;
-  std::vector<std::vector<std::uint32_t>> facesAtNode_;
+  // The faces that share a corner with each, from firstNeighbours_[face] on.
+  std::vector<std::uint32_t> firstNeighbours_, neighbours_;
   // The faces in each box of a grid, in order. A face is in every box that its ball reaches into.
   struct Grid {
     Vec3 low{0};

@@ -151,5 +151,21 @@ TEST(PaintHistory, ForgetsItsOldestStepsToKeepItsBudget) {
   EXPECT_FALSE(history.CanRedo());
 }
 
+TEST(PaintHistory, AStepHoldsEveryChangedPixelWhereverItLies) {
+  Texture picture{10, 13};  // not a whole number of the runs that are compared at once
+  PaintHistory history;
+  history.Restart(picture);
+  const int changed[] = {0, 63, 127, 129};  // the last two alone in their runs, at the end
+  for (int index : changed) picture.Pixels()[index] = kRed;
+  picture.MarkChanged();
+  history.Store(picture);
+  history.Undo(picture);
+  EXPECT_TRUE(std::ranges::all_of(picture.Pixels(), [](Pixel pixel) { return pixel == Pixel{}; }));
+  history.Redo(picture);
+  for (int index = 0; index < 130; ++index) {
+    EXPECT_EQ(picture.Pixels()[index] == kRed, std::ranges::count(changed, index) == 1) << index;
+  }
+}
+
 }  // namespace
 }  // namespace brawnik
