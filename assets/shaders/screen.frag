@@ -1,4 +1,5 @@
-// Lays the UI over the 3D picture, which it scales up to the screen. Smoothing blurs along edges and never across
+// Lays the UI over the 3D picture, which it scales up to the screen, in one pass or, when something is drawn between
+// them, in two: the picture alone, and then the UI alone. Smoothing blurs along edges and never across
 // them, which softens their steps and leaves them sharp.
 uniform sampler2D world;
 uniform sampler2D ui;
@@ -34,6 +35,12 @@ vec3 World() {
 
 void main() {
   // The UI's colours are already multiplied by its alpha.
+#if defined(UI_ALONE)
+  pixel = texelFetch(ui, ivec2(gl_FragCoord.xy) - corner, 0);
+#elif defined(WORLD_ALONE)
+  pixel = vec4(World(), 1.0);
+#else
   vec4 front = texelFetch(ui, ivec2(gl_FragCoord.xy) - corner, 0);
   pixel = vec4(front.rgb + World() * (1.0 - front.a), 1.0);
+#endif
 }

@@ -51,7 +51,8 @@ struct Renderer::Passes {
     const ScreenPass::World shown = !camera                    ? ScreenPass::World::None
                                     : edges == Edges::Filtered ? ScreenPass::World::Smoothed
                                                                : ScreenPass::World::Plain;
-    screenPass.Draw(shown, picture, camera ? Vec2(world->Size()) : Vec2{1}, ui.Layer(), kBarColor);
+    screenPass.Draw(shown, picture, camera ? Vec2(world->Size()) : Vec2{1}, ui.Layer(), kBarColor,
+                    ui.HasStraightPart() ? [this] { ui.DrawStraight(); } : std::function<void()>{}, ui.Content());
   }
 
   void DrawWorld(const Camera& camera, bool multisampled) {

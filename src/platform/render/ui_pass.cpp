@@ -82,7 +82,9 @@ void UiPass::Refresh(glm::ivec2 pixels, const std::function<bool(const Texture&)
   glBindFramebuffer(GL_FRAMEBUFFER, layer_->framebuffer);
   glViewport(0, 0, pixels.x, pixels.y);
   Plan(list, areas, screen);
-  if (!draws_.empty()) Upload(list);
+  PlanStraight(list, screen);
+  FindContent(list, screen);
+  if (!draws_.empty() || !straightDraws_.empty()) Upload(list);
 
   glEnable(GL_SCISSOR_TEST);
   glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
@@ -96,20 +98,33 @@ void UiPass::Refresh(glm::ivec2 pixels, const std::function<bool(const Texture&)
     redrawn += std::int64_t{inPixels.width} * inPixels.height;
     glScissor(inPixels.x, inPixels.y, inPixels.width, inPixels.height);
     glClear(GL_COLOR_BUFFER_BIT);
-    for (; draw != draws_.end() && draw->area == area; ++draw) {
-      const ui::DrawList::Batch& batch = list.batches[draw->batch];
-      const GlProgram& program = batch.texture ? textured_ : flat_;
-      program.Use();
-      program.Set("screen", screen);
-      if (batch.texture) gpu_.BindTexture(batch.texture);
-      Switch(GL_BLEND, !batch.opaque);
-      glScissor(draw->scissor.x, draw->scissor.y, draw->scissor.width, draw->scissor.height);
-      gpu_.Draw(geometry_, draw->firstIndex, draw->indexCount);
-    }
+    for (; draw != draws_.end() && draw->area == area; ++draw) DrawOne(list, *draw, {0, 0}, screen);
   }
   glDisable(GL_BLEND);
   glDisable(GL_SCISSOR_TEST);
   redrawnShare_ = static_cast<float>(redrawn) / (static_cast<float>(pixels.x) * pixels.y);
+}
+
+void UiPass::DrawStraight() {
+  glm::ivec4 viewport;
+  glGetIntegerv(GL_VIEWPORT, &viewport.x);
+  const Vec2 screen = Service<Display>().Size();
+  glEnable(GL_SCISSOR_TEST);
+  glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
+  for (const Draw& draw : straightDraws_) DrawOne(painter_.List(), draw, {viewport.x, viewport.y}, screen);
+  glDisable(GL_BLEND);
+  glDisable(GL_SCISSOR_TEST);
+}
+
+void UiPass::DrawOne(const ui::DrawList& list, const Draw& draw, glm::ivec2 corner, Vec2 screen) {
+  const ui::DrawList::Batch& batch = list.batches[draw.batch];
+  const GlProgram& program = batch.texture ? textured_ : flat_;
+  program.Use();
+  program.Set("screen", screen);
+  if (batch.texture) gpu_.BindTexture(batch.texture);
+  Switch(GL_BLEND, !batch.opaque);
+  glScissor(corner.x + draw.scissor.x, corner.y + draw.scissor.y, draw.scissor.width, draw.scissor.height);
+  gpu_.Draw(geometry_, draw.firstIndex, draw.indexCount);
 }
 
 // For each area, every quad that reaches into it is drawn again, in the list's order, and none beyond it: a software
@@ -117,7 +132,8 @@ void UiPass::Refresh(glm::ivec2 pixels, const std::function<bool(const Texture&)
 void UiPass::Plan(const ui::DrawList& list, const std::vector<Rect>& areas, Vec2 screen) {
   draws_.clear();
   indices_.clear();
-  std::vector<Rect> quadBounds(list.vertices.size() / 4);
+  std::vector<Rect>& quadBounds = quadBounds_;
+  quadBounds.resize(list.vertices.size() / 4);
   for (std::size_t quad = 0; quad < quadBounds.size(); ++quad)
     quadBounds[quad] = BoundsOf({&list.vertices[quad * 4], 4});
   for (std::size_t areaIndex = 0; areaIndex < areas.size(); ++areaIndex) {
@@ -128,6 +144,7 @@ void UiPass::Plan(const ui::DrawList& list, const std::vector<Rect>& areas, Vec2
     for (std::size_t batchIndex = 0; batchIndex < list.batches.size(); ++batchIndex) {
       const ui::DrawList::Batch& batch = list.batches[batchIndex];
       const std::size_t first = std::exchange(firstQuad, firstQuad + batch.quads);
+      if (batchIndex < list.straightBatches) continue;
       PixelRect scissor = inPixels;
       if (batch.clip) scissor = scissor.ClippedTo(ClipToPixels(*batch.clip, screen, layer_->size));
       if (scissor.Empty()) continue;
@@ -143,6 +160,74 @@ void UiPass::Plan(const ui::DrawList& list, const std::vector<Rect>& areas, Vec2
       if (indices_.size() > firstIndex)
         draws_.push_back({areaIndex, batchIndex, scissor, firstIndex, indices_.size() - firstIndex});
     }
+  }
+}
+
+// The straight part is drawn whole, each batch in one call.
+void UiPass::PlanStraight(const ui::DrawList& list, Vec2 screen) {
+  straightDraws_.clear();
+  const PixelRect whole{0, 0, layer_->size.x, layer_->size.y};
+  std::size_t firstQuad = 0;
+  for (std::size_t batchIndex = 0; batchIndex < std::min(list.straightBatches, list.batches.size()); ++batchIndex) {
+    const ui::DrawList::Batch& batch = list.batches[batchIndex];
+    const std::size_t first = std::exchange(firstQuad, firstQuad + batch.quads);
+    const PixelRect scissor = batch.clip ? whole.ClippedTo(ClipToPixels(*batch.clip, screen, layer_->size)) : whole;
+    if (scissor.Empty()) continue;
+    const std::size_t firstIndex = indices_.size();
+    for (std::size_t quad = first; quad < first + batch.quads; ++quad) {
+      for (const std::uint32_t corner : kQuadIndices) indices_.push_back(static_cast<std::uint32_t>(quad * 4) + corner);
+    }
+    straightDraws_.push_back({0, batchIndex, scissor, firstIndex, indices_.size() - firstIndex});
+  }
+}
+
+// A grid of cells this many pixels wide marks what the kept quads reach into, and each row of cells becomes runs of
+// rectangles, joined with the same run of the row below. Coarse cells keep the rectangles few.
+void UiPass::FindContent(const ui::DrawList& list, Vec2 screen) {
+  constexpr int kCell = 32;
+  content_.clear();
+  const glm::ivec2 size = layer_->size, cells = (size + kCell - 1) / kCell;
+  std::vector<bool> used(static_cast<std::size_t>(cells.x) * cells.y);
+  std::size_t firstQuad = 0;
+  for (std::size_t batchIndex = 0; batchIndex < list.batches.size(); ++batchIndex) {
+    const ui::DrawList::Batch& batch = list.batches[batchIndex];
+    const std::size_t first = std::exchange(firstQuad, firstQuad + batch.quads);
+    if (batchIndex < list.straightBatches) continue;
+    for (std::size_t quad = first; quad < first + batch.quads; ++quad) {
+      Rect bounds = quadBounds_[quad];
+      if (batch.clip) bounds = {glm::max(bounds.min, batch.clip->min), glm::min(bounds.max, batch.clip->max)};
+      if (!(bounds.min.x < bounds.max.x && bounds.min.y < bounds.max.y)) continue;
+      const PixelRect inPixels = ToPixels(bounds, screen, size);
+      if (inPixels.Empty()) continue;
+      for (int y = inPixels.y / kCell; y <= (inPixels.y + inPixels.height - 1) / kCell; ++y) {
+        for (int x = inPixels.x / kCell; x <= (inPixels.x + inPixels.width - 1) / kCell; ++x)
+          used[static_cast<std::size_t>(y) * cells.x + x] = true;
+      }
+    }
+  }
+  std::vector<std::size_t> below, row;
+  for (int y = 0; y < cells.y; ++y) {
+    row.clear();
+    for (int x = 0; x < cells.x;) {
+      if (!used[static_cast<std::size_t>(y) * cells.x + x]) {
+        ++x;
+        continue;
+      }
+      const int start = x;
+      while (x < cells.x && used[static_cast<std::size_t>(y) * cells.x + x]) ++x;
+      const PixelRect run{start * kCell, y * kCell, std::min(x * kCell, size.x) - start * kCell,
+                          std::min((y + 1) * kCell, size.y) - y * kCell};
+      const auto same = std::ranges::find_if(
+          below, [&](std::size_t index) { return content_[index].x == run.x && content_[index].width == run.width; });
+      if (same != below.end()) {
+        content_[*same].height += run.height;
+        row.push_back(*same);
+      } else {
+        row.push_back(content_.size());
+        content_.push_back(run);
+      }
+    }
+    std::swap(below, row);
   }
 }
 

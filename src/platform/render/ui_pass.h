@@ -26,6 +26,13 @@ class UiPass {
   void Refresh(glm::ivec2 pixels, const std::function<bool(const Texture&)>& unsteady);
   // A GL texture of the layer's size: the UI, its colours multiplied by its alpha.
   GLuint Layer() const { return layer_->picture; }
+  // Whether some of the UI is not in the layer, but must be drawn under it with DrawStraight.
+  bool HasStraightPart() const { return !straightDraws_.empty(); }
+  // Blends that part into the bound framebuffer, over the 3D picture. Call it after Refresh, with the screen's
+  // viewport.
+  void DrawStraight();
+  // Rectangles of the layer, in its pixels, outside which it is clear.
+  const std::vector<PixelRect>& Content() const { return content_; }
 
   // Of the last refresh: the share of the layer's pixels that were drawn again.
   float RedrawnShare() const { return redrawnShare_; }
@@ -47,6 +54,9 @@ class UiPass {
   };
 
   void Plan(const ui::DrawList& list, const std::vector<Rect>& areas, Vec2 screen);
+  void PlanStraight(const ui::DrawList& list, Vec2 screen);
+  void FindContent(const ui::DrawList& list, Vec2 screen);
+  void DrawOne(const ui::DrawList& list, const Draw& draw, glm::ivec2 corner, Vec2 screen);
   void Upload(const ui::DrawList& list);
 
   Gpu& gpu_;
@@ -54,8 +64,10 @@ class UiPass {
   ui::DrawListChanges changes_;
   std::unordered_set<const Texture*> pastedPages_;
   std::optional<Picture> layer_;
-  std::vector<Draw> draws_;
+  std::vector<Draw> draws_, straightDraws_;
   std::vector<std::uint32_t> indices_;
+  std::vector<Rect> quadBounds_;
+  std::vector<PixelRect> content_;
   float redrawnShare_ = 0;
   GlProgram textured_{"ui", "#define TEXTURED"};
   GlProgram flat_{"ui"};

@@ -14,6 +14,10 @@ class Canvas : public Widget {
   explicit Canvas(int sortOrder = 0) : sortOrder(sortOrder) {}
 
   int sortOrder;
+  // Its widgets move or change in most frames, as those that follow the camera do. Keeping such a canvas in the UI's
+  // layer would only mean drawing the layer again under it, so while such canvases come first they are drawn straight
+  // over the 3D picture instead. One that follows another kind is kept in the layer as usual.
+  bool changesOften = false;
 
   // Active, and so is every canvas that it lies in.
   bool IsOn() const;

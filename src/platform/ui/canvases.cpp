@@ -67,9 +67,12 @@ void Canvases::LayOut() {
 
 void Canvases::Paint(Painter& painter) const {
   painter.BeginFrame(Service<Display>().Size());
+  bool straight = true;
   for (const auto& [canvas, toScreen] : BackToFront()) {
     painter.pen = {.toScreen = toScreen, .restScale = Service<Display>().DesignScale()};
     PaintTree(canvas->Object(), canvas, painter);
+    straight = straight && canvas->changesOften;
+    if (straight) painter.EndStraightPart();
   }
   painter.EndFrame();
 }

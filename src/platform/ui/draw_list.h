@@ -29,6 +29,9 @@ struct DrawList {
   std::vector<Vertex> vertices;  // four a quad, in order around it
   std::vector<Batch> batches;
   bool coversScreen = false;  // it starts with an opaque backdrop, so nothing need be drawn under it
+  // The first batches, of canvases that change in most frames, are drawn straight over the 3D picture in every frame,
+  // and the rest over them through a layer that is kept between frames.
+  std::size_t straightBatches = 0;
 };
 
 }  // namespace brawnik::ui

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cstring>
 #include <limits>
+#include <span>
 
 namespace brawnik::ui {
 namespace {
@@ -82,8 +83,13 @@ std::vector<Rect> DrawListChanges::Compare(const DrawList& list, Vec2 screen,
   quads.reserve(list.vertices.size() / 4);
   std::vector<TextureRef> textures;
   std::unordered_map<const Texture*, std::uint64_t> versions;
+  // The straight part is drawn anew in every frame, so only the rest is compared.
   std::size_t vertex = 0;
-  for (const DrawList::Batch& batch : list.batches) {
+  const auto kept = std::span{list.batches}.subspan(std::min(list.straightBatches, list.batches.size()));
+  for (const DrawList::Batch& batch : std::span{list.batches}.first(list.batches.size() - kept.size()))
+    vertex += 4 * static_cast<std::size_t>(batch.quads);
+  const std::size_t firstVertex = vertex;
+  for (const DrawList::Batch& batch : kept) {
     const Texture* const texture = batch.texture.get();
     bool steady = true;
     if (texture) {
@@ -104,7 +110,7 @@ std::vector<Rect> DrawListChanges::Compare(const DrawList& list, Vec2 screen,
   }
 
   std::vector<Rect> areas;
-  if (!known_ || list.vertices.size() != quads.size() * 4) {
+  if (!known_ || list.vertices.size() - firstVertex != quads.size() * 4) {
     areas.push_back({Vec2{0}, screen});
   } else {
     // Each steady quad of this list takes the first unclaimed one of the last with the same key. An unsteady one

@@ -67,8 +67,11 @@ void Painter::BeginFrame(Vec2 screen) {
   atlas_.PrepareNextGlyph();
 }
 
+void Painter::EndStraightPart() { list_.straightBatches = list_.batches.size(); }
+
 void Painter::Clear() {
   list_.coversScreen = false;
+  list_.straightBatches = 0;
   list_.vertices.clear();
   list_.batches.clear();
 }
@@ -235,7 +238,8 @@ void Painter::Quad(const TextureRef& texture, const Corners& places, const Corne
   if (std::ranges::all_of(inks, [](const Pixel& ink) { return ink.a == 0; })) return;
   const bool opaque = !texture && IsOpaque(inks);
   const DrawList::Batch* last = list_.batches.empty() ? nullptr : &list_.batches.back();
-  if (!last || last->texture != texture || last->opaque != opaque || last->clip != pen.clip) {
+  if (!last || last->texture != texture || last->opaque != opaque || last->clip != pen.clip ||
+      list_.batches.size() == list_.straightBatches) {
     list_.batches.push_back({texture, opaque, pen.clip});
   }
   ++list_.batches.back().quads;

@@ -51,6 +51,8 @@ class Painter {
   // Empties the list for a new frame on a screen of that size.
   void BeginFrame(Vec2 screen);
   void EndFrame() { atlas_.DropIdleSprites(); }
+  // What was drawn so far is drawn straight in every frame; what follows goes into batches of its own.
+  void EndStraightPart();
   const DrawList& List() const { return list_; }
   // These must be on their pages before the list is drawn.
   std::deque<Atlas::NewPicture> TakeNewPictures() { return atlas_.TakeNewPictures(); }

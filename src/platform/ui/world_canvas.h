@@ -10,7 +10,7 @@ class WorldCanvas : public Canvas {
  public:
   static constexpr int kSortOrder = -1000;
 
-  WorldCanvas() : Canvas(kSortOrder) {}
+  WorldCanvas() : Canvas(kSortOrder) { changesOften = true; }
 
   void Update() override { LayOutNow(); }
   std::optional<glm::mat3> ToScreen() const override;

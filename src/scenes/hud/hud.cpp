@@ -160,6 +160,8 @@ Hud BuildHud(SceneObject& root) {
                 modeButtons,
                 paint,
                 root.AddChild("Declutter").Add<Declutter>()};
+  // The markers follow the moving camera, and the fever's edge pulses.
+  hud.markers.changesOften = true;
   hud.declutter.Object().Add<DeclutterPlayerName>(hud.declutter);
   BuildPurse(hud);
   BuildHeightLines(hud);

@@ -133,8 +133,9 @@ TEST_F(Rendering, APreviewFramesItsModelUprightOnAClearBackground) {
 }
 
 struct RenderingUi : Rendering {
-  ui::Image& Box(const std::string& name, Vec2 center, Color color) {
-    ui::Image& box = ui::Make<ui::Image>(canvas, name, ui::At(ui::kBottomLeft, center, {160, 160}));
+  ui::Image& Box(const std::string& name, Vec2 center, Color color) { return Box(canvas, name, center, color); }
+  ui::Image& Box(ui::Canvas& on, const std::string& name, Vec2 center, Color color) {
+    ui::Image& box = ui::Make<ui::Image>(on, name, ui::At(ui::kBottomLeft, center, {160, 160}));
     box.cornerRadius = 0;
     box.color = color;
     return box;
@@ -168,6 +169,43 @@ TEST_F(RenderingUi, TheUiIsDrawnAgainWhereItChangedAndStaysRightElsewhere) {
   left.Object().Hide();
   EXPECT_EQ(ShownAt(kLeft), kBlue);
   EXPECT_EQ(ShownAt(kLow), kGreen);
+}
+
+bool Near(Pixel seen, Pixel expected) {
+  const auto near = [](int a, int b) { return std::abs(a - b) <= 3; };
+  return near(seen.r, expected.r) && near(seen.g, expected.g) && near(seen.b, expected.b);
+}
+
+// What changes often is drawn anew in every frame, under the UI that is kept, and what is kept is laid over it only
+// where it has something: each of them must stay right, in its order, at the screen's edges too.
+TEST_F(RenderingUi, WhatChangesOftenIsDrawnInEachFrameUnderTheKeptUi) {
+  constexpr Vec2 kPulseOnly{220, 640}, kBoth{320, 640}, kGlassOnly{420, 640}, kFarCorner{712, 1272};
+  ui::Canvas& often = ui::MakeCanvas(Scene::Root(), "Often", -1);
+  often.changesOften = true;
+  ui::Image& pulse = Box(often, "Pulse", {280, 640}, Color::Hex(0xff0000));
+  Box("Glass", {360, 640}, Color::Hex(0x00ff00, 0.5f));
+  Box("Corner", {680, 1240}, Color::Hex(0xff0000));
+  EXPECT_PRED2(Near, ShownAt(kPulseOnly), kRed);
+  EXPECT_PRED2(Near, ShownAt(kBoth), (Pixel{128, 128, 0}));
+  EXPECT_PRED2(Near, ShownAt(kGlassOnly), (Pixel{0, 128, 128}));
+  EXPECT_EQ(ShownAt(kFarCorner), kRed);
+
+  pulse.color = Color::Hex(0x000000);
+  EXPECT_EQ(ShownAt(kPulseOnly), kBlack);
+  EXPECT_PRED2(Near, ShownAt(kBoth), (Pixel{0, 128, 0}));
+
+  pulse.Place(ui::At(ui::kBottomLeft, {280, 300}, {160, 160}));
+  EXPECT_EQ(ShownAt(kPulseOnly), kBlue);
+  EXPECT_PRED2(Near, ShownAt(kBoth), (Pixel{0, 128, 128}));
+  EXPECT_EQ(ShownAt({280, 300}), kBlack);
+
+  // One that comes after the kept UI is kept with it, and stays over it.
+  ui::Canvas& later = ui::MakeCanvas(Scene::Root(), "Later", 1);
+  later.changesOften = true;
+  Box(later, "Over", {360, 640}, Color::Hex(0xffffff));
+  EXPECT_EQ(ShownAt(kBoth), (Pixel{255, 255, 255}));
+  EXPECT_EQ(ShownAt(kPulseOnly), kBlue);
+  EXPECT_EQ(ShownAt(kFarCorner), kRed);
 }
 
 TEST_F(RenderingUi, BesideBarsTheUiStaysOverItsPlaceInThePicture) {

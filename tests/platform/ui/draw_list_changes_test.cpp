@@ -57,6 +57,26 @@ TEST(DrawListChanges, OnlyWhatChangedIsDrawnAgain) {
   EXPECT_EQ(changes.Compare({}, kScreen), std::vector{kWhole});
 }
 
+// The straight part is drawn anew in each frame, so only a quad that joins or leaves the rest is a change.
+TEST(DrawListChanges, TheStraightPartIsNoChangeUntilItsQuadsJoinTheRest) {
+  const auto listWith = [](const Rect& straight, std::size_t straightBatches) {
+    DrawList list;
+    AddQuad(list, straight);
+    list.batches.push_back({});
+    AddQuad(list, kRight);
+    list.straightBatches = straightBatches;
+    return list;
+  };
+  DrawListChanges changes;
+  changes.Compare(listWith(kLeft, 1), kScreen);
+  EXPECT_TRUE(changes.Compare(listWith(kMiddle, 1), kScreen).empty());
+
+  const auto joined = changes.Compare(listWith(kMiddle, 0), kScreen);
+  EXPECT_TRUE(Covers(joined, kMiddle));
+  EXPECT_FALSE(Touches(joined, kRight));
+  EXPECT_TRUE(Covers(changes.Compare(listWith(kLeft, 1), kScreen), kMiddle));
+}
+
 TEST(DrawListChanges, QuadsThatTradePlacesInTheOrderRedrawEverything) {
   DrawListChanges changes;
   DrawList list, swapped;
