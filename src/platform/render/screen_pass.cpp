@@ -17,10 +17,22 @@ ScreenPass::ScreenPass(Gpu& gpu) : gpu_(gpu) {
   content_.AddStream(sizeof(Vec2), {{0, 2}});
 }
 
-ScreenPass::Programs::Programs(std::string_view prelude)
-    : none("screen", prelude),
-      plain("screen", std::string(prelude) + "#define WORLD"),
-      smoothed("screen", std::string(prelude) + "#define SMOOTH") {}
+const GlProgram& ScreenPass::ProgramFor(World world, bool withUi) {
+  std::optional<GlProgram>& program = programs_[static_cast<std::size_t>(world) * 2 + (withUi ? 1 : 0)];
+  if (!program) {
+    const std::string prelude =
+        std::string(withUi ? "" : "#define WORLD_ALONE\n") + (world == World::Plain      ? "#define WORLD"
+                                                              : world == World::Smoothed ? "#define SMOOTH"
+                                                                                         : "");
+    program.emplace("screen", prelude);
+  }
+  return *program;
+}
+
+const GlProgram& ScreenPass::UiAlone() {
+  if (!uiAlone_) uiAlone_.emplace("screen", "#define UI_ALONE");
+  return *uiAlone_;
+}
 
 void ScreenPass::Draw(World world, GLuint picture, Vec2 pictureSize, GLuint ui, const Color& backdrop,
                       const std::function<void()>& between, std::span<const PixelRect> uiContent) {
@@ -30,10 +42,7 @@ void ScreenPass::Draw(World world, GLuint picture, Vec2 pictureSize, GLuint ui, 
   glBindTexture(GL_TEXTURE_2D, ui);
   glActiveTexture(GL_TEXTURE0);
   glBindTexture(GL_TEXTURE_2D, world == World::None ? 0 : picture);
-  const Programs& programs = between ? worldAlone_ : withUi_;
-  const GlProgram& program = world == World::None    ? programs.none
-                             : world == World::Plain ? programs.plain
-                                                     : programs.smoothed;
+  const GlProgram& program = ProgramFor(world, !between);
   program.Use();
   program.Set("ui", 1);
   program.Set("corner", glm::ivec2{viewport.x, viewport.y});
@@ -41,14 +50,16 @@ void ScreenPass::Draw(World world, GLuint picture, Vec2 pictureSize, GLuint ui, 
   if (world == World::Smoothed) program.Set("reach", kReachPixels / pictureSize);
   gpu_.Draw(cover_);
   if (!between) return;
+
   between();
   glActiveTexture(GL_TEXTURE1);
   glBindTexture(GL_TEXTURE_2D, ui);
   glActiveTexture(GL_TEXTURE0);
-  uiAlone_.Use();
-  uiAlone_.Set("ui", 1);
-  uiAlone_.Set("corner", glm::ivec2{viewport.x, viewport.y});
-  // The UI's colours are already multiplied by its alpha.
+  LayUi(viewport, uiContent);
+}
+
+// Where the layer is clear, laying it over the picture would change nothing, and cost a blend of every pixel.
+void ScreenPass::LayUi(glm::ivec4 viewport, std::span<const PixelRect> uiContent) {
   if (uiContent.empty()) return;
   std::vector<Vec2> corners;
   std::vector<std::uint32_t> indices;
@@ -62,6 +73,11 @@ void ScreenPass::Draw(World world, GLuint picture, Vec2 pictureSize, GLuint ui, 
   }
   content_.SetVertices(corners);
   content_.SetIndices(indices);
+  const GlProgram& program = UiAlone();
+  program.Use();
+  program.Set("ui", 1);
+  program.Set("corner", glm::ivec2{viewport.x, viewport.y});
+  // The UI's colours are already multiplied by its alpha.
   glEnable(GL_BLEND);
   glBlendFunc(GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
   gpu_.Draw(content_);

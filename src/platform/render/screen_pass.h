@@ -1,6 +1,8 @@
 #pragma once
 
+#include <array>
 #include <functional>
+#include <optional>
 #include <span>
 #include <string>
 
@@ -23,16 +25,15 @@ class ScreenPass {
             const std::function<void()>& between = nullptr, std::span<const PixelRect> uiContent = {});
 
  private:
-  // The ways of showing the 3D picture, with the UI over it or alone.
-  struct Programs {
-    explicit Programs(std::string_view prelude);
-
-    GlProgram none, plain, smoothed;
-  };
+  // Made when first used, as each costs memory: the 3D picture shown plainly, smoothed or not at all, with the UI
+  // over it or alone; and the UI alone.
+  const GlProgram& ProgramFor(World world, bool withUi);
+  const GlProgram& UiAlone();
+  void LayUi(glm::ivec4 viewport, std::span<const PixelRect> uiContent);
 
   Gpu& gpu_;
-  Programs withUi_{""}, worldAlone_{"#define WORLD_ALONE\n"};
-  GlProgram uiAlone_{"screen", "#define UI_ALONE"};
+  std::array<std::optional<GlProgram>, 6> programs_;
+  std::optional<GlProgram> uiAlone_;
   GlGeometry cover_, content_;
 };
 
