@@ -7,7 +7,8 @@
 
 namespace brawnik {
 
-// Fills with sky what nothing solid has covered.
+// Fills with sky what nothing solid has covered. Below the horizon the sky has the horizon's colour, which the picture
+// is cleared to, so only the cells of its grid that reach above the horizon are drawn.
 class SkyPass {
  public:
   explicit SkyPass(Gpu& gpu);
@@ -16,8 +17,13 @@ class SkyPass {
   static Color HorizonColor(const Sky& sky);
 
  private:
+  // The cells of the grid that reach above a horizon seen through `lens` with that zenith and angle.
+  std::vector<std::uint32_t> CellsAbove(Vec2 lens, Vec3 zenith, float horizonAngle) const;
+
   Gpu& gpu_;
   GlProgram program_{"sky"};
+  std::vector<Vec2> corners_;
+  std::vector<std::uint32_t> drawn_;  // the indices that the grid holds
   GlGeometry grid_;
 };
 

@@ -70,6 +70,50 @@ TEST_F(Rendering, TheSkyBlendsToItsSecondRampAndNoFurther) {
   EXPECT_EQ(SeenAt({0, 5, 0}), (Pixel{100, 0, 0}));
 }
 
+// Above the horizon the sky is drawn; well below it, where nothing stands, the picture has the horizon's colour. Seen
+// level, down, up, rolled, and from so high that the planet is a disc with sky all round it.
+TEST_F(Rendering, TheSkyFillsAllAboveTheHorizonFromEveryView) {
+  constexpr Pixel kHorizon{200, 120, 40}, kHigh{20, 40, 220};
+  auto ramp = std::make_shared<Texture>(64, 1, kHigh);
+  ramp->At(0, 0) = kHorizon;
+  Service<Sky>().SetTexture("_Ramp", ramp);
+  const float radius = Service<Sky>().planetRadius;
+  const struct {
+    Vec3 position, angles;
+  } views[] = {{{0, 2, 20}, {0, 0, 0}},    {{0, 2, 20}, {-5, 0, 0}},          {{0, 2, 20}, {15, 0, 0}},
+               {{0, 40, 20}, {-5, 0, 35}}, {{0, 4 * radius, 0}, {-70, 0, 0}}, {{0, 6 * radius, 0}, {-90, 0, 0}}};
+  for (const auto& view : views) {
+    SCOPED_TRACE(testing::Message() << "from " << view.position.y << " turned " << view.angles.x << ", "
+                                    << view.angles.z);
+    camera.Object().SetLocalPosition(view.position);
+    camera.Object().SetLocalAngles(view.angles);
+    const Texture shot = renderer.Screenshot();
+    const Vec3 fromCentre = view.position + Vec3{0, radius, 0};
+    const float horizon = glm::radians(90.f) + std::acos(radius / glm::length(fromCentre));
+    int skyMissing = 0, wrongBelow = 0, seenAbove = 0, seenBelow = 0;
+    for (int y = 0; y < shot.Height(); ++y) {
+      for (int x = 0; x < shot.Width(); ++x) {
+        const Vec3 ahead = camera.ScreenRay({x + 0.5f, shot.Height() - y - 0.5f}).direction;
+        const float height = (horizon - std::acos(glm::dot(ahead, glm::normalize(fromCentre)))) / glm::radians(36.f);
+        const Pixel seen = shot.At(x, y);
+        const int fromHorizon =
+            std::abs(seen.r - kHorizon.r) + std::abs(seen.g - kHorizon.g) + std::abs(seen.b - kHorizon.b);
+        if (height > 0.06f) {
+          ++seenAbove;
+          skyMissing += fromHorizon < 60;
+        } else if (height < -0.15f) {
+          ++seenBelow;
+          wrongBelow += fromHorizon > 3;
+        }
+      }
+    }
+    EXPECT_GT(seenAbove, 100);
+    EXPECT_GT(seenBelow, 100);
+    EXPECT_EQ(skyMissing, 0);
+    EXPECT_EQ(wrongBelow, 0);
+  }
+}
+
 TEST_F(Rendering, ChangedAndReplacedTexturesReachTheScreen) {
   const auto flag = Flag();
   MeshView& view = Show(Square(), {0, 0, 0}, flag);
