@@ -31,17 +31,21 @@ std::optional<DrawItem> VisibleItem(const MeshView& view, const Viewpoint& viewp
 DrawItem ParticleItem(const ParticleEmitter& emitter, const Viewpoint& viewpoint) {
   const SceneObject& object = emitter.Object();
   const glm::mat3 facingEye = glm::transpose(glm::mat3{viewpoint.View()}) * object.Scale().y;
+  // Only the sprite's outline is drawn, since what lies outside it would add nothing to the picture.
+  const std::vector<Vec2>& outline = emitter.Outline();
   Mesh sprites;
   for (const Particle& particle : emitter.Particles()) {
     const auto first = static_cast<std::uint32_t>(sprites.vertices.size());
     const Vec3 center = object.ToWorld(particle.position);
     const Quat roll = FromAngles({0, 0, particle.angle});
-    for (const Vec2& uv : {Vec2{0, 1}, Vec2{1, 1}, Vec2{1, 0}, Vec2{0, 0}}) {
+    for (const Vec2& uv : outline) {
       const Vec3 corner = roll * Vec3{Vec2{uv.x - 0.5f, 0.5f - uv.y} * particle.size, 0};
       sprites.vertices.push_back(
           {.position = center + facingEye * corner, .uv = uv, .color = Pixel::From(particle.color)});
     }
-    for (std::uint32_t corner : {0, 1, 2, 0, 2, 3}) sprites.indices.push_back(first + corner);
+    for (std::uint32_t corner = 2; corner < outline.size(); ++corner) {
+      sprites.indices.insert(sprites.indices.end(), {first, first + corner - 1, first + corner});
+    }
   }
   const auto blend = emitter.Style().additive ? Material::Blend::Additive : Material::Blend::Alpha;
   // Particles go over the other see-through things, such as the shadow that they rise from.

@@ -6,6 +6,7 @@
 
 #include "platform/scene/listed.h"
 #include "platform/scene/particle_style.h"
+#include "platform/scene/sprite_outline.h"
 #include "platform/scene/texture.h"
 
 namespace brawnik {
@@ -22,10 +23,13 @@ struct Particle {
 // is simulated, and an emitter that nobody draws costs nothing.
 class ParticleEmitter : public Listed<ParticleEmitter> {
  public:
-  ParticleEmitter(ParticleStyle style, TextureRef sprite) : style_(std::move(style)), sprite_(std::move(sprite)) {}
+  // `outline` is the sprite's, as SpriteOutline gives it.
+  ParticleEmitter(ParticleStyle style, TextureRef sprite, std::vector<Vec2> outline = WholeSprite())
+      : style_(std::move(style)), sprite_(std::move(sprite)), outline_(std::move(outline)) {}
 
   const ParticleStyle& Style() const { return style_; }
   const TextureRef& Sprite() const { return sprite_; }
+  const std::vector<Vec2>& Outline() const { return outline_; }
   std::vector<Particle> Particles() const;
 
  private:
@@ -34,6 +38,7 @@ class ParticleEmitter : public Listed<ParticleEmitter> {
 
   ParticleStyle style_;
   TextureRef sprite_;
+  std::vector<Vec2> outline_;
   double startTime_ = 0;
   std::uint64_t seed_ = 0;
 };

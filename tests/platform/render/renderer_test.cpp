@@ -8,6 +8,7 @@
 #include "platform/scene/follow_camera.h"
 #include "platform/scene/mesh_fixtures.h"
 #include "platform/scene/mesh_view.h"
+#include "platform/scene/particle_emitter.h"
 #include "platform/scene/scene.h"
 #include "platform/scene/sky.h"
 #include "platform/ui/canvas.h"
@@ -112,6 +113,17 @@ TEST_F(Rendering, TheSkyFillsAllAboveTheHorizonFromEveryView) {
     EXPECT_EQ(skyMissing, 0);
     EXPECT_EQ(wrongBelow, 0);
   }
+}
+
+// A particle is drawn only within its sprite's outline, and that must be the part of the sprite that shows.
+TEST_F(Rendering, AParticleShowsItsSpriteWithinTheOutline) {
+  auto sprite = std::make_shared<Texture>(16, 16, Pixel{0, 0, 0, 0});
+  Fill(*sprite, {1, 1, 6, 6}, kRed);  // round a quarter of the way in from the top left
+  Scene::Root().AddChild("Sparks").Add<ParticleEmitter>(
+      ParticleStyle{.count = 1, .burst = true, .life = {100, 100}, .size = {4, 4}}, sprite, SpriteOutline(*sprite));
+  runtime.Frames();
+  EXPECT_EQ(SeenAt({-1, 1, 0}), kRed);
+  EXPECT_EQ(SeenAt({1, -1, 0}), kBlue);
 }
 
 TEST_F(Rendering, ChangedAndReplacedTexturesReachTheScreen) {
