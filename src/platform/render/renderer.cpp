@@ -51,8 +51,11 @@ struct Renderer::Passes {
     const ScreenPass::World shown = !camera                    ? ScreenPass::World::None
                                     : edges == Edges::Filtered ? ScreenPass::World::Smoothed
                                                                : ScreenPass::World::Plain;
+    using Place = ui::DrawList::Place;
     screenPass.Draw(shown, picture, camera ? Vec2(world->Size()) : Vec2{1}, ui.Layer(), kBarColor,
-                    ui.HasStraightPart() ? [this] { ui.DrawStraight(); } : std::function<void()>{}, ui.Content());
+                    ui.HasStraight(Place::Under) ? [this] { ui.DrawStraight(Place::Under); } : std::function<void()>{},
+                    ui.Content());
+    if (ui.HasStraight(Place::Over)) ui.DrawStraight(Place::Over);
   }
 
   void DrawWorld(const Camera& camera, bool multisampled) {

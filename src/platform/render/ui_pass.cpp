@@ -84,7 +84,7 @@ void UiPass::Refresh(glm::ivec2 pixels, const std::function<bool(const Texture&)
   Plan(list, areas, screen);
   PlanStraight(list, screen);
   FindContent(list, screen);
-  if (!draws_.empty() || !straightDraws_.empty()) Upload(list);
+  if (!draws_.empty() || !underDraws_.empty() || !overDraws_.empty()) Upload(list);
 
   glEnable(GL_SCISSOR_TEST);
   glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
@@ -105,13 +105,13 @@ void UiPass::Refresh(glm::ivec2 pixels, const std::function<bool(const Texture&)
   redrawnShare_ = static_cast<float>(redrawn) / (static_cast<float>(pixels.x) * pixels.y);
 }
 
-void UiPass::DrawStraight() {
+void UiPass::DrawStraight(ui::DrawList::Place place) {
   glm::ivec4 viewport;
   glGetIntegerv(GL_VIEWPORT, &viewport.x);
   const Vec2 screen = Service<Display>().Size();
   glEnable(GL_SCISSOR_TEST);
   glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
-  for (const Draw& draw : straightDraws_) DrawOne(painter_.List(), draw, {viewport.x, viewport.y}, screen);
+  for (const Draw& draw : StraightDraws(place)) DrawOne(painter_.List(), draw, {viewport.x, viewport.y}, screen);
   glDisable(GL_BLEND);
   glDisable(GL_SCISSOR_TEST);
 }
@@ -144,7 +144,7 @@ void UiPass::Plan(const ui::DrawList& list, const std::vector<Rect>& areas, Vec2
     for (std::size_t batchIndex = 0; batchIndex < list.batches.size(); ++batchIndex) {
       const ui::DrawList::Batch& batch = list.batches[batchIndex];
       const std::size_t first = std::exchange(firstQuad, firstQuad + batch.quads);
-      if (batchIndex < list.straightBatches) continue;
+      if (batch.place != ui::DrawList::Place::Kept) continue;
       PixelRect scissor = inPixels;
       if (batch.clip) scissor = scissor.ClippedTo(ClipToPixels(*batch.clip, screen, layer_->size));
       if (scissor.Empty()) continue;
@@ -163,21 +163,24 @@ void UiPass::Plan(const ui::DrawList& list, const std::vector<Rect>& areas, Vec2
   }
 }
 
-// The straight part is drawn whole, each batch in one call.
+// What is drawn straight is drawn whole, each batch in one call.
 void UiPass::PlanStraight(const ui::DrawList& list, Vec2 screen) {
-  straightDraws_.clear();
+  underDraws_.clear();
+  overDraws_.clear();
   const PixelRect whole{0, 0, layer_->size.x, layer_->size.y};
   std::size_t firstQuad = 0;
-  for (std::size_t batchIndex = 0; batchIndex < std::min(list.straightBatches, list.batches.size()); ++batchIndex) {
+  for (std::size_t batchIndex = 0; batchIndex < list.batches.size(); ++batchIndex) {
     const ui::DrawList::Batch& batch = list.batches[batchIndex];
     const std::size_t first = std::exchange(firstQuad, firstQuad + batch.quads);
+    if (batch.place == ui::DrawList::Place::Kept) continue;
     const PixelRect scissor = batch.clip ? whole.ClippedTo(ClipToPixels(*batch.clip, screen, layer_->size)) : whole;
     if (scissor.Empty()) continue;
     const std::size_t firstIndex = indices_.size();
     for (std::size_t quad = first; quad < first + batch.quads; ++quad) {
       for (const std::uint32_t corner : kQuadIndices) indices_.push_back(static_cast<std::uint32_t>(quad * 4) + corner);
     }
-    straightDraws_.push_back({0, batchIndex, scissor, firstIndex, indices_.size() - firstIndex});
+    (batch.place == ui::DrawList::Place::Under ? underDraws_ : overDraws_)
+        .push_back({0, batchIndex, scissor, firstIndex, indices_.size() - firstIndex});
   }
 }
 
@@ -192,7 +195,7 @@ void UiPass::FindContent(const ui::DrawList& list, Vec2 screen) {
   for (std::size_t batchIndex = 0; batchIndex < list.batches.size(); ++batchIndex) {
     const ui::DrawList::Batch& batch = list.batches[batchIndex];
     const std::size_t first = std::exchange(firstQuad, firstQuad + batch.quads);
-    if (batchIndex < list.straightBatches) continue;
+    if (batch.place != ui::DrawList::Place::Kept) continue;
     for (std::size_t quad = first; quad < first + batch.quads; ++quad) {
       Rect bounds = quadBounds_[quad];
       if (batch.clip) bounds = {glm::max(bounds.min, batch.clip->min), glm::min(bounds.max, batch.clip->max)};

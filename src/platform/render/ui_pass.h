@@ -26,11 +26,10 @@ class UiPass {
   void Refresh(glm::ivec2 pixels, const std::function<bool(const Texture&)>& unsteady);
   // A GL texture of the layer's size: the UI, its colours multiplied by its alpha.
   GLuint Layer() const { return layer_->picture; }
-  // Whether some of the UI is not in the layer, but must be drawn under it with DrawStraight.
-  bool HasStraightPart() const { return !straightDraws_.empty(); }
-  // Blends that part into the bound framebuffer, over the 3D picture. Call it after Refresh, with the screen's
-  // viewport.
-  void DrawStraight();
+  // Whether some of the UI is not in the layer, but must be drawn under it or over it with DrawStraight.
+  bool HasStraight(ui::DrawList::Place place) const { return !StraightDraws(place).empty(); }
+  // Blends that part into the bound framebuffer. Call it after Refresh, with the screen's viewport.
+  void DrawStraight(ui::DrawList::Place place);
   // Rectangles of the layer, in its pixels, outside which it is clear.
   const std::vector<PixelRect>& Content() const { return content_; }
 
@@ -55,6 +54,9 @@ class UiPass {
 
   void Plan(const ui::DrawList& list, const std::vector<Rect>& areas, Vec2 screen);
   void PlanStraight(const ui::DrawList& list, Vec2 screen);
+  const std::vector<Draw>& StraightDraws(ui::DrawList::Place place) const {
+    return place == ui::DrawList::Place::Under ? underDraws_ : overDraws_;
+  }
   void FindContent(const ui::DrawList& list, Vec2 screen);
   void DrawOne(const ui::DrawList& list, const Draw& draw, glm::ivec2 corner, Vec2 screen);
   void Upload(const ui::DrawList& list);
@@ -64,7 +66,7 @@ class UiPass {
   ui::DrawListChanges changes_;
   std::unordered_set<const Texture*> pastedPages_;
   std::optional<Picture> layer_;
-  std::vector<Draw> draws_, straightDraws_;
+  std::vector<Draw> draws_, underDraws_, overDraws_;
   std::vector<std::uint32_t> indices_;
   std::vector<Rect> quadBounds_;
   std::vector<PixelRect> content_;

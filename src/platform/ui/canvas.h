@@ -15,8 +15,9 @@ class Canvas : public Widget {
 
   int sortOrder;
   // Its widgets move or change in most frames, as those that follow the camera do. Keeping such a canvas in the UI's
-  // layer would only mean drawing the layer again under it, so while such canvases come first they are drawn straight
-  // over the 3D picture instead. One that follows another kind is kept in the layer as usual.
+  // layer would only mean drawing the layer again under it, so it is drawn straight onto the screen instead: under the
+  // layer while such canvases come before all others, else over it while nothing kept after it overlaps it. Where
+  // neither keeps the order of what overlaps, it is kept in the layer as usual.
   bool changesOften = false;
 
   // Active, and so is every canvas that it lies in.

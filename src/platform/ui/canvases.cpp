@@ -67,12 +67,10 @@ void Canvases::LayOut() {
 
 void Canvases::Paint(Painter& painter) const {
   painter.BeginFrame(Service<Display>().Size());
-  bool straight = true;
   for (const auto& [canvas, toScreen] : BackToFront()) {
     painter.pen = {.toScreen = toScreen, .restScale = Service<Display>().DesignScale()};
+    painter.BeginCanvas(canvas->changesOften);
     PaintTree(canvas->Object(), canvas, painter);
-    straight = straight && canvas->changesOften;
-    if (straight) painter.EndStraightPart();
   }
   painter.EndFrame();
 }

@@ -18,20 +18,22 @@ struct DrawList {
     Pixel color;
   };
 
+  // Canvases that change in most frames are drawn straight onto the screen in every frame, under the layer of the
+  // UI that is kept between frames or over it, wherever that keeps the order of what overlaps.
+  enum class Place { Kept, Under, Over };
+
   // Quads that can be drawn in one call.
   struct Batch {
     TextureRef texture;  // none for flat colour
     bool opaque = false;
     std::optional<Rect> clip;
     int quads = 0;
+    Place place = Place::Kept;
   };
 
   std::vector<Vertex> vertices;  // four a quad, in order around it
   std::vector<Batch> batches;
   bool coversScreen = false;  // it starts with an opaque backdrop, so nothing need be drawn under it
-  // The first batches, of canvases that change in most frames, are drawn straight over the 3D picture in every frame,
-  // and the rest over them through a layer that is kept between frames.
-  std::size_t straightBatches = 0;
 };
 
 }  // namespace brawnik::ui

@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <cstring>
 #include <limits>
-#include <span>
 
 namespace brawnik::ui {
 namespace {
@@ -83,13 +82,14 @@ std::vector<Rect> DrawListChanges::Compare(const DrawList& list, Vec2 screen,
   quads.reserve(list.vertices.size() / 4);
   std::vector<TextureRef> textures;
   std::unordered_map<const Texture*, std::uint64_t> versions;
-  // The straight part is drawn anew in every frame, so only the rest is compared.
-  std::size_t vertex = 0;
-  const auto kept = std::span{list.batches}.subspan(std::min(list.straightBatches, list.batches.size()));
-  for (const DrawList::Batch& batch : std::span{list.batches}.first(list.batches.size() - kept.size()))
-    vertex += 4 * static_cast<std::size_t>(batch.quads);
-  const std::size_t firstVertex = vertex;
-  for (const DrawList::Batch& batch : kept) {
+  // What is drawn straight is drawn anew in every frame, so only what is kept is compared.
+  std::size_t vertex = 0, straightVertices = 0;
+  for (const DrawList::Batch& batch : list.batches) {
+    if (batch.place != DrawList::Place::Kept) {
+      vertex += 4 * static_cast<std::size_t>(batch.quads);
+      straightVertices += 4 * static_cast<std::size_t>(batch.quads);
+      continue;
+    }
     const Texture* const texture = batch.texture.get();
     bool steady = true;
     if (texture) {
@@ -110,7 +110,7 @@ std::vector<Rect> DrawListChanges::Compare(const DrawList& list, Vec2 screen,
   }
 
   std::vector<Rect> areas;
-  if (!known_ || list.vertices.size() - firstVertex != quads.size() * 4) {
+  if (!known_ || list.vertices.size() - straightVertices != quads.size() * 4) {
     areas.push_back({Vec2{0}, screen});
   } else {
     // Each steady quad of this list takes the first unclaimed one of the last with the same key. An unsteady one

@@ -17,7 +17,7 @@ class DrawListChanges {
   // At most this many areas come back; nearby ones are joined.
   static constexpr std::size_t kMostAreas = 8;
 
-  // The areas of the layer of `list` (all but its straight part) to draw again, in screen points, or the whole screen
+  // The areas of the layer of `list` (its kept batches) to draw again, in screen points, or the whole screen
   // when nothing is known of the last list or its quads were drawn in another order. `unsteady` tells of a texture
   // whether what it shows may have changed without a change of its version, as a picture that the GPU alone draws into
   // does.

@@ -63,15 +63,67 @@ Rect Painter::Pen::ScreenBounds(const Rect& rect) const {
 
 void Painter::BeginFrame(Vec2 screen) {
   screen_ = screen;
+  canvases_.clear();
   Clear();
   atlas_.PrepareNextGlyph();
 }
 
-void Painter::EndStraightPart() { list_.straightBatches = list_.batches.size(); }
+void Painter::BeginCanvas(bool changesOften) { canvases_.push_back({list_.batches.size(), changesOften}); }
 
+void Painter::EndFrame() {
+  PlaceCanvases();
+  atlas_.DropIdleSprites();
+}
+
+// Those that change often and come before all others are drawn under the kept UI. Any other goes over it, when no kept
+// quad after it reaches any of its own.
+void Painter::PlaceCanvases() {
+  const auto boundsOf = [this](std::size_t quad) {
+    Rect bounds{list_.vertices[quad * 4].position, list_.vertices[quad * 4].position};
+    for (std::size_t corner = 1; corner < 4; ++corner) {
+      bounds.min = glm::min(bounds.min, list_.vertices[quad * 4 + corner].position);
+      bounds.max = glm::max(bounds.max, list_.vertices[quad * 4 + corner].position);
+    }
+    return bounds;
+  };
+  const auto overlap = [](const Rect& a, const Rect& b) {
+    return a.min.x < b.max.x && b.min.x < a.max.x && a.min.y < b.max.y && b.min.y < a.max.y;
+  };
+  std::vector<std::size_t> firstQuads{0};
+  for (const DrawList::Batch& batch : list_.batches) firstQuads.push_back(firstQuads.back() + batch.quads);
+  const auto quadsOf = [&](std::size_t part) {
+    const std::size_t end = part + 1 < canvases_.size() ? canvases_[part + 1].firstBatch : list_.batches.size();
+    return std::pair{firstQuads[canvases_[part].firstBatch], firstQuads[end]};
+  };
+  const auto place = [&](std::size_t part, DrawList::Place where) {
+    const std::size_t end = part + 1 < canvases_.size() ? canvases_[part + 1].firstBatch : list_.batches.size();
+    for (std::size_t batch = canvases_[part].firstBatch; batch < end; ++batch) list_.batches[batch].place = where;
+  };
+
+  std::size_t front = 0;
+  if (!canvases_.empty() && canvases_.front().firstBatch == 0) {
+    for (; front < canvases_.size() && canvases_[front].changesOften; ++front) place(front, DrawList::Place::Under);
+  }
+  std::vector<Rect> keptAfter;
+  for (std::size_t part = canvases_.size(); part-- > front;) {
+    const auto [first, end] = quadsOf(part);
+    bool over = canvases_[part].changesOften;
+    for (std::size_t quad = first; over && quad < end; ++quad) {
+      const Rect bounds = boundsOf(quad);
+      over = std::ranges::none_of(keptAfter, [&](const Rect& kept) { return overlap(bounds, kept); });
+    }
+    if (over) {
+      place(part, DrawList::Place::Over);
+      continue;
+    }
+    for (std::size_t quad = first; quad < end; ++quad) keptAfter.push_back(boundsOf(quad));
+  }
+}
+
+// What covers the screen may come in the middle of a canvas, which then begins the list.
 void Painter::Clear() {
   list_.coversScreen = false;
-  list_.straightBatches = 0;
+  if (!canvases_.empty()) canvases_ = {{0, canvases_.back().changesOften}};
   list_.vertices.clear();
   list_.batches.clear();
 }
@@ -239,7 +291,7 @@ void Painter::Quad(const TextureRef& texture, const Corners& places, const Corne
   const bool opaque = !texture && IsOpaque(inks);
   const DrawList::Batch* last = list_.batches.empty() ? nullptr : &list_.batches.back();
   if (!last || last->texture != texture || last->opaque != opaque || last->clip != pen.clip ||
-      list_.batches.size() == list_.straightBatches) {
+      (!canvases_.empty() && canvases_.back().firstBatch == list_.batches.size())) {
     list_.batches.push_back({texture, opaque, pen.clip});
   }
   ++list_.batches.back().quads;

@@ -50,9 +50,9 @@ class Painter {
 
   // Empties the list for a new frame on a screen of that size.
   void BeginFrame(Vec2 screen);
-  void EndFrame() { atlas_.DropIdleSprites(); }
-  // What was drawn so far is drawn straight in every frame; what follows goes into batches of its own.
-  void EndStraightPart();
+  void EndFrame();
+  // What follows is a canvas of its own, in batches of its own. One that changes often is drawn straight where it can.
+  void BeginCanvas(bool changesOften);
   const DrawList& List() const { return list_; }
   // These must be on their pages before the list is drawn.
   std::deque<Atlas::NewPicture> TakeNewPictures() { return atlas_.TakeNewPictures(); }
@@ -82,6 +82,7 @@ class Painter {
   };
 
   void Clear();
+  void PlaceCanvases();
   bool FillsScreen(const Rect& rect) const;
   float PixelsPerUnit() const;
   Pixel Ink(Color color, bool canGrey) const;
@@ -93,6 +94,11 @@ class Painter {
 
   Atlas atlas_;
   DrawList list_;
+  struct Part {
+    std::size_t firstBatch;
+    bool changesOften;
+  };
+  std::vector<Part> canvases_;
   Vec2 screen_;
 };
 

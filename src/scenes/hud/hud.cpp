@@ -125,7 +125,10 @@ Text& BuildGainPop(SceneObject& parent) {
 }
 
 void BuildEffects(const Hud& hud) {
-  hud.manager.EffectsHolder = MakeCanvas(hud.ingame, "Effects", sort_order::kEffects).Object();
+  Canvas& effects = MakeCanvas(hud.ingame, "Effects", sort_order::kEffects);
+  // Gains rise and fade in every frame of tapping.
+  effects.changesOften = true;
+  hud.manager.EffectsHolder = effects.Object();
   hud.manager.MuscleGainPop = BuildGainPop;
   hud.manager.MoneyRef = [](SceneObject& parent) -> SceneObject& {
     return kit::Icon(parent, "Coin", Sized({64, 64}), "coin").Object();

@@ -234,7 +234,7 @@ bool Near(Pixel seen, Pixel expected) {
 
 // What changes often is drawn anew in every frame, under the UI that is kept, and what is kept is laid over it only
 // where it has something: each of them must stay right, in its order, at the screen's edges too.
-TEST_F(RenderingUi, WhatChangesOftenIsDrawnInEachFrameUnderTheKeptUi) {
+TEST_F(RenderingUi, WhatChangesOftenIsDrawnInEachFrameInItsPlaceAmongTheKeptUi) {
   constexpr Vec2 kPulseOnly{220, 640}, kBoth{320, 640}, kGlassOnly{420, 640}, kFarCorner{712, 1272};
   ui::Canvas& often = ui::MakeCanvas(Scene::Root(), "Often", -1);
   often.changesOften = true;
@@ -255,13 +255,19 @@ TEST_F(RenderingUi, WhatChangesOftenIsDrawnInEachFrameUnderTheKeptUi) {
   EXPECT_PRED2(Near, ShownAt(kBoth), (Pixel{0, 128, 128}));
   EXPECT_EQ(ShownAt({280, 300}), kBlack);
 
-  // One that comes after the kept UI is kept with it, and stays over it.
+  // One that comes after the kept UI stays over it, and under what is kept after it, for as long as that overlaps.
   ui::Canvas& later = ui::MakeCanvas(Scene::Root(), "Later", 1);
   later.changesOften = true;
   Box(later, "Over", {360, 640}, Color::Hex(0xffffff));
   EXPECT_EQ(ShownAt(kBoth), (Pixel{255, 255, 255}));
   EXPECT_EQ(ShownAt(kPulseOnly), kBlue);
   EXPECT_EQ(ShownAt(kFarCorner), kRed);
+  ui::Image& veil = Box(ui::MakeCanvas(Scene::Root(), "Top", 2), "Veil", {440, 640}, Color::Hex(0x000000, 0.5f));
+  EXPECT_PRED2(Near, ShownAt({400, 640}), (Pixel{128, 128, 128}));
+  EXPECT_EQ(ShownAt(kBoth), (Pixel{255, 255, 255}));
+  veil.Place(ui::At(ui::kBottomLeft, {440, 300}, {160, 160}));
+  EXPECT_EQ(ShownAt({400, 640}), (Pixel{255, 255, 255}));
+  EXPECT_PRED2(Near, ShownAt({440, 300}), (Pixel{0, 0, 128}));
 }
 
 TEST_F(RenderingUi, BesideBarsTheUiStaysOverItsPlaceInThePicture) {

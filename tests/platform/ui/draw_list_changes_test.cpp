@@ -59,22 +59,24 @@ TEST(DrawListChanges, OnlyWhatChangedIsDrawnAgain) {
 
 // The straight part is drawn anew in each frame, so only a quad that joins or leaves the rest is a change.
 TEST(DrawListChanges, TheStraightPartIsNoChangeUntilItsQuadsJoinTheRest) {
-  const auto listWith = [](const Rect& straight, std::size_t straightBatches) {
+  using enum DrawList::Place;
+  const auto listWith = [](const Rect& straight, DrawList::Place place) {
     DrawList list;
     AddQuad(list, straight);
+    list.batches.back().place = place;
     list.batches.push_back({});
     AddQuad(list, kRight);
-    list.straightBatches = straightBatches;
     return list;
   };
   DrawListChanges changes;
-  changes.Compare(listWith(kLeft, 1), kScreen);
-  EXPECT_TRUE(changes.Compare(listWith(kMiddle, 1), kScreen).empty());
+  changes.Compare(listWith(kLeft, Under), kScreen);
+  EXPECT_TRUE(changes.Compare(listWith(kMiddle, Under), kScreen).empty());
+  EXPECT_TRUE(changes.Compare(listWith(kLeft, Over), kScreen).empty());
 
-  const auto joined = changes.Compare(listWith(kMiddle, 0), kScreen);
+  const auto joined = changes.Compare(listWith(kMiddle, Kept), kScreen);
   EXPECT_TRUE(Covers(joined, kMiddle));
   EXPECT_FALSE(Touches(joined, kRight));
-  EXPECT_TRUE(Covers(changes.Compare(listWith(kLeft, 1), kScreen), kMiddle));
+  EXPECT_TRUE(Covers(changes.Compare(listWith(kLeft, Over), kScreen), kMiddle));
 }
 
 TEST(DrawListChanges, QuadsThatTradePlacesInTheOrderRedrawEverything) {
