@@ -5,7 +5,9 @@
 #include "core/shop/shop_item_description_box_ui.h"
 #include "core/shop/shop_item_ui.h"
 #include "platform/runtime/log.h"
+#include "platform/runtime/runtime.h"
 #include "platform/ui/button.h"
+#include "platform/ui/canvases.h"
 #include "platform/ui/image.h"
 #include "platform/ui/scroll_view.h"
 #include "services/sdk/tolvane.h"
@@ -13,16 +15,31 @@
 namespace brawnik {
 
 void Shop::OpenCloseShop() {
-  if (OpenOrClosePage(Object(), "Shop_Page_Opened") && GeneratedPages.empty()) ChangePage("LiftObjects");
+  if (OpenOrClosePage(Object(), "Shop_Page_Opened") && !shownGroup_) ChangePage("LiftObjects");
+}
+
+// Each tab is set out as its first opening will show it, and what it shows then is drawn ahead. The page is then
+// left as if it had never been opened.
+void Shop::PrepareAhead() {
+  for (const std::string& tab : Tabs) {
+    if (!SetOut(tab)) continue;
+    Background->LayOutNow();
+    Service<ui::Canvases>().PrepareAhead(*Background);
+  }
+  shownGroup_ = nullptr;
 }
 
 void Shop::ChangePage(const std::string& GroupName) {
   Tolvane::Event("Shop_Page_Changed", GameManager::Level(), Params::New().Set("Page", GroupName));
+  if (!SetOut(GroupName)) Log::Warning("The shop has no item group named " + GroupName);
+}
+
+bool Shop::SetOut(const std::string& GroupName) {
   for (const auto& tile : ShopContainer->Children()) tile->Hide();
 
   shownGroup_ = FindGroup(GroupName);
   DescriptionBox->SetItem(shownGroup_ ? shownGroup_->SellectedItem.get() : nullptr);
-  if (!shownGroup_) return Log::Warning("The shop has no item group named " + GroupName);
+  if (!shownGroup_) return false;
 
   Background->color = shownGroup_->GroupColor;
   const ShopItemUI* equipped = nullptr;
@@ -32,6 +49,7 @@ void Shop::ChangePage(const std::string& GroupName) {
   }
   ScrollRect->SetScroll(0);
   if (equipped) ScrollToRowOf(*equipped->Button);
+  return true;
 }
 
 // The equipped tile's row comes first in the window, as whole as the first row is at the top of the list. The window

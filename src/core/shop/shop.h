@@ -16,7 +16,7 @@ class ScrollView;
 class Widget;
 }  // namespace ui
 
-// The shop page: a tab of tiles for each item group, made when it is first opened and then kept.
+// The shop page: a tab of tiles for each item group, made ahead or when it is first opened, and then kept.
 class Shop : public Component {
  public:
   struct ShopPage {
@@ -30,8 +30,12 @@ class Shop : public Component {
   Handle<ui::Image> Background;
   Handle<SceneObject> ShopContainer;
   Handle<ShopItemDescriptionBoxUI> DescriptionBox;
+  std::vector<std::string> Tabs;  // the groups that have a tab
 
   void OpenCloseShop();
+  // Makes the tabs' tiles while the page is hidden, and has their pictures drawn over the next frames, so that the
+  // first opening of the shop or of a tab costs a frame no more than a later one.
+  void PrepareAhead();
   // A name that no group has leaves the page empty.
   void ChangePage(const std::string& GroupName);
   void SellectItem(const ShopItemUI& item);
@@ -42,6 +46,8 @@ class Shop : public Component {
  private:
   ItemGroup* FindGroup(const std::string& name) const;
   ShopPage& PageOf(ItemGroup& group);
+  // Shows the group's tiles, its equipped item's row first. False if there is no such group.
+  bool SetOut(const std::string& GroupName);
   void ScrollToRowOf(const ui::Widget& tile);
 
   Handle<ItemGroup> shownGroup_;

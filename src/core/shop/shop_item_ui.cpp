@@ -15,11 +15,15 @@ void ShopItemUI::Init(Unlockable& item) {
   ConnectedItem = item;
   Object().name = item.Id + " Tile";
   itemName->text = item.Id;
-  itemPrice->text = KiloFormatter::numStr(item.GetCost());
   IconImage->sprite = Silhouette->sprite = AtlasManager::Instance().GetSprite(item.IconSprite);
   const int position = item.ConnectedGroup->PositionOf(item);
   PreviousItem = position >= 2 ? item.ConnectedGroup->At(position - 1) : nullptr;
   Object().Show();
+}
+
+// The price may have changed since the tile was made: the cost multiplier comes from the remote configuration.
+void ShopItemUI::OnShown() {
+  if (ConnectedItem) itemPrice->text = KiloFormatter::numStr(ConnectedItem->GetCost());
 }
 
 void ShopItemUI::SellectItem() { UIManager::instance->Shop->SellectItem(*this); }

@@ -30,6 +30,7 @@ class ShopItemUI : public Component {
   void SellectItem();
 
  private:
+  void OnShown() override;
   void OnFrame() override;
 
   Handle<Unlockable> PreviousItem;

@@ -94,6 +94,10 @@ struct Renderer::Passes {
 
 Renderer::Renderer(GlCurrent) : passes_(std::make_unique<Passes>()) {
   Service<DeviceFacts>().drawsInSoftware = passes_->gpu.IsSoftware();
+  // A software driver makes its code for reading back a multisampled picture when it first does so, which takes
+  // tens of milliseconds. Done here, it is no frame's share when the first picture of a model is drawn.
+  RenderTarget::Reuse(passes_->picture, {4, 4}, true).Begin({});
+  passes_->picture->Read();
 }
 Renderer::~Renderer() = default;
 

@@ -2,6 +2,11 @@
 
 #include <algorithm>
 #include <array>
+#include <chrono>
+
+#ifdef __GLIBC__
+#include <malloc.h>
+#endif
 
 #include "platform/runtime/runtime.h"
 #include "platform/ui/font.h"
@@ -18,9 +23,13 @@ constexpr int kLargestOnPage = 256;
 // The very largest are not kept at all, so that the loading screen's are gone before the game's pictures come.
 constexpr int kLargestKept = 384;
 constexpr double kLargeSpritesKeptSeconds = 5;
+// A large sprite drawn ahead waits this long for its first use, and is then kept as any other.
+constexpr double kPreparedSpritesKeptSeconds = 30;
 constexpr int kCornerRadius = 64;
 // Close enough together that no sprite is shrunk so far that it needs mipmaps.
 constexpr std::array kSpriteSizes{32, 48, 64, 96, 128, 192, 256, 384, 512, 768};
+
+int SizeFor(float pixels) { return *std::lower_bound(kSpriteSizes.begin(), kSpriteSizes.end() - 1, pixels); }
 
 TextureRef NewPage(int width, int height) { return std::make_shared<Texture>(Texture::OnGpuOnly(width, height)); }
 
@@ -49,6 +58,21 @@ void BleedIntoClearPixels(Texture& picture) {
   }
 }
 
+Texture DrawSprite(const SpriteLibrary::Maker& maker, int pixels) {
+  Texture picture = maker(pixels);
+  BleedIntoClearPixels(picture);
+  return picture;
+}
+
+// The other thread has a heap of its own, which would otherwise keep what the drawing needed for a while.
+Texture DrawSpriteElsewhere(const SpriteLibrary::Maker& maker, int pixels) {
+  Texture picture = DrawSprite(maker, pixels);
+#ifdef __GLIBC__
+  malloc_trim(0);
+#endif
+  return picture;
+}
+
 // Repeats the outermost pixels once, so that smoothing never reaches the next picture on the page.
 Texture WithBorder(const Texture& picture) {
   Texture bordered(picture.Width() + 2, picture.Height() + 2);
@@ -69,15 +93,68 @@ Atlas::Atlas() : corner_(Pack(DrawCorner())) {
 }
 
 const Atlas::Region& Atlas::Sprite(const std::string& name, float pixels) {
-  const int size = *std::lower_bound(kSpriteSizes.begin(), kSpriteSizes.end() - 1, pixels);
+  const int size = SizeFor(pixels);
   const auto [sprite, isNew] = sprites_[name].try_emplace(size);
   if (isNew) {
-    Texture picture = Service<SpriteLibrary>().Draw(name, size);
-    BleedIntoClearPixels(picture);
-    sprite->second = Pack(std::move(picture));
+    if (drawing_ && drawing_->sprite == SpriteKey{name, size}) {
+      sprite->second = Pack(std::exchange(drawing_, std::nullopt)->picture.get());
+    } else {
+      sprite->second = Pack(DrawSprite(Service<SpriteLibrary>().MakerOf(name), size));
+    }
   }
   if (size > kLargestOnPage) largeSpritesDrawn_[{name, size}] = Clock::RealTime();
   return sprite->second;
+}
+
+void Atlas::Prepare(const std::string& name, float pixels) {
+  const SpriteKey sprite{name, SizeFor(pixels)};
+  if (!IsDrawn(sprite) && std::ranges::find(wanted_, sprite) == wanted_.end()) wanted_.push_back(sprite);
+}
+
+bool Atlas::IsDrawn(const SpriteKey& sprite) const {
+  const auto sizes = sprites_.find(sprite.first);
+  return sizes != sprites_.end() && sizes->second.contains(sprite.second);
+}
+
+void Atlas::Keep(const SpriteKey& sprite, Texture picture) {
+  const auto [kept, isNew] = sprites_[sprite.first].try_emplace(sprite.second);
+  if (!isNew) return;
+  kept->second = Pack(std::move(picture));
+  const double keptSeconds = sprite.second > kLargestKept ? 0 : kLargeSpritesKeptSeconds;
+  if (sprite.second > kLargestOnPage)
+    largeSpritesDrawn_[sprite] = Clock::RealTime() + kPreparedSpritesKeptSeconds - keptSeconds;
+}
+
+void Atlas::PrepareNext() {
+  if (drawing_ && drawing_->picture.wait_for(std::chrono::seconds{0}) == std::future_status::ready) {
+    Drawing done = std::move(*std::exchange(drawing_, std::nullopt));
+    try {
+      Keep(done.sprite, done.picture.get());
+    } catch (const std::exception&) {
+      // Left to be drawn again when it is first asked for, which then reports what is wrong with it.
+    }
+  }
+  while (!wanted_.empty()) {
+    const SpriteKey sprite = wanted_.front();
+    if (IsDrawn(sprite) || (drawing_ && drawing_->sprite == sprite)) {
+      wanted_.pop_front();
+      continue;
+    }
+    const SpriteLibrary& library = Service<SpriteLibrary>();
+    if (!library.DrawsOnAnyThread(sprite.first)) {
+      wanted_.pop_front();
+      try {
+        return Keep(sprite, DrawSprite(library.MakerOf(sprite.first), sprite.second));
+      } catch (const std::exception&) {
+        return;  // drawn again when it is first asked for, which then reports what is wrong with it
+      }
+    }
+    if (drawing_) break;
+    wanted_.pop_front();
+    drawing_ = Drawing{
+        sprite, std::async(std::launch::async, DrawSpriteElsewhere, library.MakerOf(sprite.first), sprite.second)};
+  }
+  if (nextGlyph_ <= '~') GlyphOf({0, Service<Font>().MainGlyph(nextGlyph_++)});
 }
 
 const Atlas::Glyph& Atlas::GlyphOf(Font::GlyphId id) {
@@ -87,10 +164,6 @@ const Atlas::Glyph& Atlas::GlyphOf(Font::GlyphId id) {
     glyph->second = {Pack(field.picture), field.bounds};
   }
   return glyph->second;
-}
-
-void Atlas::PrepareNextGlyph() {
-  if (nextGlyph_ <= '~') GlyphOf({0, Service<Font>().MainGlyph(nextGlyph_++)});
 }
 
 void Atlas::DropIdleSprites() {

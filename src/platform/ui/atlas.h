@@ -1,6 +1,7 @@
 #pragma once
 
 #include <deque>
+#include <future>
 #include <map>
 #include <string>
 #include <unordered_map>
@@ -41,9 +42,12 @@ class Atlas {
   // At least that many pixels along its longer side, up to a limit.
   const Region& Sprite(const std::string& name, float pixels);
   const Glyph& GlyphOf(Font::GlyphId id);
-  // A glyph takes milliseconds to draw. Called once a frame, this has all of ASCII ready by the end of the loading
-  // screen, so that no later screen stalls on its new letters.
-  void PrepareNextGlyph();
+  // Asks for a sprite ahead of its first use, as Sprite would, so that it is drawn by then (see PrepareNext).
+  void Prepare(const std::string& name, float pixels);
+  // A glyph takes milliseconds to draw, and a sprite more. Called once a frame, this draws the next sprite asked for
+  // ahead, or else the next letter of ASCII, so that no later screen stalls on its new pictures. A sprite that may be
+  // drawn on any thread is drawn on another one, while the frames go on.
+  void PrepareNext();
   // Frees the sprites too large for a page that are no longer drawn. Call it after a frame has asked for its own.
   void DropIdleSprites();
   std::deque<NewPicture> TakeNewPictures() { return std::exchange(newPictures_, {}); }
@@ -54,13 +58,24 @@ class Atlas {
     int top, height, used;
   };
 
+  using SpriteKey = std::pair<std::string, int>;
+  struct Drawing {
+    SpriteKey sprite;
+    std::future<Texture> picture;
+  };
+
   Region Pack(Texture picture);
+  void Keep(const SpriteKey& sprite, Texture picture);
+  bool IsDrawn(const SpriteKey& sprite) const;
+  void PrepareNextSprite();
   Shelf& ShelfFor(int width, int height);
 
   std::vector<Shelf> shelves_;
   std::deque<NewPicture> newPictures_;
   Region corner_;
   char32_t nextGlyph_ = '!';
+  std::deque<SpriteKey> wanted_;
+  std::optional<Drawing> drawing_;  // elsewhere
   std::unordered_map<std::string, std::map<int, Region>> sprites_;
   std::map<std::pair<std::string, int>, double> largeSpritesDrawn_;
   struct GlyphHash {

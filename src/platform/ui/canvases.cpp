@@ -26,6 +26,20 @@ bool IsClippedAway(const Widget& widget, const Painter::Pen& pen) {
   return IsEmpty(Overlap(*pen.clip, pen.ScreenBounds(reach)));
 }
 
+// As PaintTree would go, in screen points.
+void AddSprites(const SceneObject& object, std::optional<Rect> clip, Widget::Sprites& sprites) {
+  if (const Widget* const widget = object.Get<Widget>()) {
+    const Rect box = widget->ScreenRect();
+    if (clip && IsEmpty(Overlap(*clip, {box.min - kOverhang, box.max + kOverhang}))) return;
+    if (widget->opacity <= 0) return;
+    if (widget->IsEnabled()) widget->AddSprites(sprites);
+    if (widget->clips) clip = Overlap(box, clip.value_or(box));
+  }
+  for (const auto& child : object.Children()) {
+    if (child->IsShown() && !child->IsDoomed()) AddSprites(*child, clip, sprites);
+  }
+}
+
 void PaintTree(const SceneObject& object, Widget* widget, Painter& painter) {
   Painter::Pen& pen = painter.pen;
   if (widget) {
@@ -65,7 +79,11 @@ void Canvases::LayOut() {
   }
 }
 
-void Canvases::Paint(Painter& painter) const {
+void Canvases::PrepareAhead(const Widget& widget) { AddSprites(widget.Object(), std::nullopt, ahead_); }
+
+void Canvases::Paint(Painter& painter) {
+  painter.pen = {.restScale = Service<Display>().DesignScale()};
+  for (const auto& [sprite, units] : std::exchange(ahead_, {})) painter.PrepareSprite(sprite, units);
   painter.BeginFrame(Service<Display>().Size());
   for (const auto& [canvas, toScreen] : BackToFront()) {
     painter.pen = {.toScreen = toScreen, .restScale = Service<Display>().DesignScale()};

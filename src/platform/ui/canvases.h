@@ -7,6 +7,7 @@
 #include "platform/runtime/handle.h"
 #include "platform/runtime/math.h"
 #include "platform/ui/pointer_router.h"
+#include "platform/ui/widget.h"
 
 namespace brawnik::ui {
 
@@ -23,7 +24,11 @@ class Canvases : public Tracked {
 
   // Lays out what changed on the canvases since they were last laid out, and what their last layout changed.
   void LayOut();
-  void Paint(Painter& painter) const;
+  void Paint(Painter& painter);
+  // Has the painter draw ahead, a few a frame, the sprites that the widget would show if it were shown now, so that
+  // showing it later does not make one frame draw them all. What is hidden below it, or clipped away, is left out,
+  // as are sprites drawn already. Meant for a widget on a screen canvas.
+  void PrepareAhead(const Widget& widget);
 
   // The topmost solid widget at a screen point, or null.
   Widget* WidgetAt(Vec2 point) const;
@@ -51,6 +56,7 @@ class Canvases : public Tracked {
   static Widget* WidgetAt(Vec2 point, const std::vector<Layer>& layers, std::uint64_t look);
 
   std::vector<Handle<Canvas>> canvases_;
+  Widget::Sprites ahead_;
   std::optional<PointerHit> pointerHit_;
   PointerRouter router_;
 };

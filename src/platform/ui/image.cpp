@@ -35,7 +35,7 @@ void Image::DrawBox(Painter& painter, float sunk) {
 void Image::DrawPicture(Painter& painter) {
   const Atlas::Region picture =
       texture ? Atlas::Region{texture, {{0, 1}, {1, 0}}, Vec2(texture->Width(), texture->Height())}
-              : painter.Sprite(sprite, sliceCorner > 0 ? 2 * sliceCorner : std::max(Size().x, Size().y));
+              : painter.Sprite(sprite, SpriteUnits());
   if (picture.pixels.x <= 0 || picture.pixels.y <= 0) return;
   const Tint tint{color, BottomColor()};
   if (sliceCorner > 0) return painter.Frame(picture, Bounds(), sliceCorner, tint);
@@ -45,6 +45,12 @@ void Image::DrawPicture(Painter& painter) {
   const Rect rect{size * -0.5f, size * 0.5f};
   painter.Picture(picture, rect, Filled(rect), tint);
 }
+
+void Image::AddSprites(Sprites& sprites) const {
+  if (!texture && !sprite.empty() && color.a > 0 && fill > 0) sprites.emplace_back(sprite, SpriteUnits());
+}
+
+float Image::SpriteUnits() const { return sliceCorner > 0 ? 2 * sliceCorner : std::max(Size().x, Size().y); }
 
 Rect Image::Filled(Rect rect) const {
   const int axis = fillFrom == FillFrom::Bottom ? 1 : 0;

@@ -34,6 +34,7 @@ class Image : public ColoredWidget {
   FillFrom fillFrom = FillFrom::Left;
 
   void Draw(Painter& painter) override;
+  void AddSprites(Sprites& sprites) const override;
 
  protected:
   // Draws the box pushed that share of the way down onto its shadow, and leaves the pen there.
@@ -41,6 +42,7 @@ class Image : public ColoredWidget {
 
  private:
   void DrawPicture(Painter& painter);
+  float SpriteUnits() const;
   Rect Filled(Rect rect) const;
   Color BottomColor() const;
 };

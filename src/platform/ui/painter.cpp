@@ -65,7 +65,7 @@ void Painter::BeginFrame(Vec2 screen) {
   screen_ = screen;
   canvases_.clear();
   Clear();
-  atlas_.PrepareNextGlyph();
+  atlas_.PrepareNext();
 }
 
 void Painter::BeginCanvas(bool changesOften) { canvases_.push_back({list_.batches.size(), changesOften}); }

@@ -66,6 +66,8 @@ class Painter {
 
   // The sprite at a size that suits a box of that many units.
   const Atlas::Region& Sprite(const std::string& name, float units);
+  // Has the atlas draw it ahead, over the next frames.
+  void PrepareSprite(const std::string& name, float units) { atlas_.Prepare(name, units * pen.restScale); }
   // Draws the `part` of a picture that is stretched over `rect`.
   void Picture(const Atlas::Region& picture, const Rect& rect, const Rect& part, const Tint& tint);
   // Only the frame: the picture's four quarters make corners of that size, and its middle lines the edges.

@@ -8,17 +8,26 @@ namespace brawnik::ui {
 
 SpriteLibrary::SpriteLibrary() {
   for (const std::string& file : ListAssets("sprites", ".svg")) {
-    Register(std::filesystem::path(file).stem(), [file](int pixels) { return LoadSvgAsset(file, pixels, pixels); });
+    Register(
+        std::filesystem::path(file).stem(), [file](int pixels) { return LoadSvgAsset(file, pixels, pixels); },
+        Threads::Any);
   }
 }
 
-void SpriteLibrary::Register(std::string name, Maker maker) { makers_[std::move(name)] = std::move(maker); }
+void SpriteLibrary::Register(std::string name, Maker maker, Threads threads) {
+  makers_[std::move(name)] = {std::move(maker), threads};
+}
 
-Texture SpriteLibrary::Draw(std::string_view name, int pixels) const {
-  const auto maker = makers_.find(name);
-  if (maker != makers_.end()) return maker->second(pixels);
+bool SpriteLibrary::DrawsOnAnyThread(std::string_view name) const {
+  const auto entry = makers_.find(name);
+  return entry != makers_.end() && entry->second.threads == Threads::Any;
+}
+
+SpriteLibrary::Maker SpriteLibrary::MakerOf(std::string_view name) const {
+  const auto entry = makers_.find(name);
+  if (entry != makers_.end()) return entry->second.maker;
   Log::Notice(fmt::format("There is no sprite named \"{}\"", name));
-  return {};
+  return [](int) { return Texture{}; };
 }
 
 }  // namespace brawnik::ui

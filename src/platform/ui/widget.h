@@ -2,6 +2,8 @@
 
 #include <cstdint>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "platform/scene/scene_object.h"
 #include "platform/ui/placement.h"
@@ -61,6 +63,9 @@ class Widget : public Component {
 
   // Draws the box in its own units, unless the component is disabled. Changes to the pen pass on to its descendants.
   virtual void Draw(Painter&) {}
+  // The sprites that Draw would take from the painter, each with the units of the box that it is to fit.
+  using Sprites = std::vector<std::pair<std::string, float>>;
+  virtual void AddSprites(Sprites&) const {}
 
   // The primary pointer, in the widget's own units. A press goes to the solid widget under it and then up through
   // its ancestors until one answers true; that one gets the rest of the gesture.

@@ -2,6 +2,9 @@
 
 #include "core/game/game_manager.h"
 #include "platform/runtime/callback.h"
+#include "platform/runtime/runtime.h"
+#include "platform/ui/canvases.h"
+#include "platform/ui/widget.h"
 #include "rivals/powerups/powerup_manager.h"
 #include "rivals/powerups/tint.h"
 #include "screens/hub/ui_manager.h"
@@ -30,8 +33,12 @@ void PowerupOffer::ShowPowerupOffer(PowerupEntry entry) {
 }
 
 // A battle or paint mode may have begun meanwhile, or a gift may have borrowed the slot.
+// Its pictures are drawn shortly before, not at once, so that they do not take memory for the whole wait.
 Routine PowerupOffer::ShowWhenDue() {
-  co_await Seconds(ShowPowerupOfferDelay);
+  constexpr double kPreparedSeconds = 1;
+  co_await Seconds(std::max(ShowPowerupOfferDelay - kPreparedSeconds, 0.0));
+  Service<ui::Canvases>().PrepareAhead(*Object().Get<ui::Widget>());
+  co_await Seconds(std::min<double>(ShowPowerupOfferDelay, kPreparedSeconds));
   co_await Until([this] { return GameManager::instance->inIdle && UIManager::instance->ShowingPopup() == &Object(); });
   Show();
 }

@@ -63,6 +63,7 @@ void BuildTab(Shop& shop, float x, const std::string& group, std::string icon, s
       kit::Button(shop, group + "Tab", At(kTopLeft, {x, -160}, {272, 76}), kGold, std::move(icon), std::move(label));
   kit::OnClick(tab, shop, &Shop::ChangePage, group);
   tab.Object().Add<ShopTab>(shop, tab, group);
+  shop.Tabs.push_back(group);
 }
 
 // A capsule along the foot of a tile. Gives its text.

@@ -6,6 +6,7 @@
 #include "core/items/map.h"
 #include "core/markers/height_pin.h"
 #include "core/shop/next_item_ui.h"
+#include "core/shop/shop.h"
 #include "platform/animation/tween.h"
 #include "platform/device/display.h"
 #include "platform/runtime/runtime.h"
@@ -55,7 +56,14 @@ void UIManager::OnCreate() {
 }
 
 void UIManager::OnFirstFrame() {
+  Start(PrepareShopAhead());
   if (MultipliedSellEnabled) Start(MultipliedSellCoroutine());
+}
+
+// Once the groups have loaded what the player owns, and the loading screen's large pictures are gone.
+Routine UIManager::PrepareShopAhead() {
+  co_await Seconds(1);
+  if (Shop) Shop->PrepareAhead();
 }
 
 // Only the change between empty and filled counts, so that one popup may follow another.

@@ -100,6 +100,7 @@ class UIManager : public Component {
   void OnFirstFrame() override;
   void OnFrame() override;
   Routine MultipliedSellCoroutine();
+  Routine PrepareShopAhead();
 
   Routine ShowNextGift();
   void RefreshFever();

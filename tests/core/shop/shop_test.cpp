@@ -3,7 +3,9 @@
 #include <gmock/gmock.h>
 
 #include "core/items/map.h"
+#include "platform/ui/image.h"
 #include "platform/ui/scroll_view.h"
+#include "screens/format/kilo_formatter.h"
 #include "screens/hub/ui_manager.h"
 #include "services/sdk/tolvane.h"
 #include "support/playtest/ads.h"
@@ -105,6 +107,26 @@ TEST(Shop, AnObjectOwnedOutOfTurnIsNotLockedAway) {
   LiftObjects().At(4)->SetUnlocked(true);
   OpenShop(game);
   EXPECT_TRUE(game.CanPress(TileOf(4)));
+}
+
+// The tiles are made while the page is still hidden, so what they show must follow what happened since.
+TEST(Shop, TilesMadeAheadShowThePricesAndLocksOfWhenTheShopIsOpened) {
+  Playtest game{ReturningPlayer().Undisturbed().AtLevel(1)};
+  game.Run(2);
+  ASSERT_NO_THROW(game.Find(TileOf(3)));
+  GameManager::instance->ItemCostMultiplier = 3;
+  LiftObjects().At(2)->SetUnlocked(true);
+  game.Press("Shop");
+  EXPECT_TRUE(game.IsDisplayed(TileOf(2) + "/Owned"));
+  EXPECT_TRUE(game.CanPress(TileOf(3)));
+  EXPECT_EQ(game.Text(TileOf(3) + "/Price/Text"), KiloFormatter::numStr(LiftObjects().At(3)->GetCost()));
+  EXPECT_EQ(LiftObjects().At(3)->GetCost(), 3 * LiftObjects().At(3)->Cost);
+  EXPECT_TRUE(game.IsDisplayed(TileOf(4) + "/Locked"));
+  EXPECT_EQ(game.Find(TileOf(3) + "/Icon").Get<ui::Image>()->sprite, LiftObjects().At(3)->IconSprite);
+
+  game.Press("HatsTab");
+  const Unlockable& hat = *Hats().At(1);
+  EXPECT_EQ(game.Text(hat.Id + " Tile/Price/Text"), KiloFormatter::numStr(hat.GetCost()));
 }
 
 TEST(Shop, KeepsItsTabsAndTapsOnItDoNotLift) {
