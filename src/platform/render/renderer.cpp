@@ -52,9 +52,10 @@ struct Renderer::Passes {
                                     : edges == Edges::Filtered ? ScreenPass::World::Smoothed
                                                                : ScreenPass::World::Plain;
     using Place = ui::DrawList::Place;
+    const UiPass::Regions& regions = ui.ScreenRegions();
     screenPass.Draw(shown, picture, camera ? Vec2(world->Size()) : Vec2{1}, ui.Layer(), kBarColor,
-                    ui.HasStraight(Place::Under) ? [this] { ui.DrawStraight(Place::Under); } : std::function<void()>{},
-                    ui.Content());
+                    {regions.together, regions.worldAlone, regions.uiOver},
+                    ui.HasStraight(Place::Under) ? [this] { ui.DrawStraight(Place::Under); } : std::function<void()>{});
     if (ui.HasStraight(Place::Over)) ui.DrawStraight(Place::Over);
   }
 

@@ -11,10 +11,7 @@ constexpr float kReachPixels = 1.3f;
 }  // namespace
 
 ScreenPass::ScreenPass(Gpu& gpu) : gpu_(gpu) {
-  cover_.AddStream(sizeof(Vec2), {{0, 2}});
-  cover_.SetVertices(std::array{Vec2{-1, -1}, Vec2{3, -1}, Vec2{-1, 3}});
-  cover_.SetIndices(std::array{0u, 1u, 2u});
-  content_.AddStream(sizeof(Vec2), {{0, 2}});
+  for (GlGeometry& region : regions_) region.AddStream(sizeof(Vec2), {{0, 2}});
 }
 
 const GlProgram& ScreenPass::ProgramFor(World world, bool withUi) {
@@ -35,44 +32,31 @@ const GlProgram& ScreenPass::UiAlone() {
 }
 
 void ScreenPass::Draw(World world, GLuint picture, Vec2 pictureSize, GLuint ui, const Color& backdrop,
-                      const std::function<void()>& between, std::span<const PixelRect> uiContent) {
+                      const Regions& regions, const std::function<void()>& between) {
   glm::ivec4 viewport;
   glGetIntegerv(GL_VIEWPORT, &viewport.x);
   glActiveTexture(GL_TEXTURE1);
   glBindTexture(GL_TEXTURE_2D, ui);
   glActiveTexture(GL_TEXTURE0);
   glBindTexture(GL_TEXTURE_2D, world == World::None ? 0 : picture);
-  const GlProgram& program = ProgramFor(world, !between);
-  program.Use();
-  program.Set("ui", 1);
-  program.Set("corner", glm::ivec2{viewport.x, viewport.y});
-  program.Set("backdrop", Vec3{backdrop.r, backdrop.g, backdrop.b});
-  if (world == World::Smoothed) program.Set("reach", kReachPixels / pictureSize);
-  gpu_.Draw(cover_);
-  if (!between) return;
+  const std::array parts{std::pair{&ProgramFor(world, true), regions.together},
+                         std::pair{&ProgramFor(world, false), regions.worldAlone}};
+  for (std::size_t part = 0; part < parts.size(); ++part) {
+    const auto& [program, rects] = parts[part];
+    if (rects.empty()) continue;
+    program->Use();
+    program->Set("ui", 1);
+    program->Set("corner", glm::ivec2{viewport.x, viewport.y});
+    program->Set("backdrop", Vec3{backdrop.r, backdrop.g, backdrop.b});
+    if (world == World::Smoothed) program->Set("reach", kReachPixels / pictureSize);
+    Fill(regions_[part], rects, viewport);
+  }
+  if (between) between();
+  if (regions.uiOver.empty()) return;
 
-  between();
   glActiveTexture(GL_TEXTURE1);
   glBindTexture(GL_TEXTURE_2D, ui);
   glActiveTexture(GL_TEXTURE0);
-  LayUi(viewport, uiContent);
-}
-
-// Where the layer is clear, laying it over the picture would change nothing, and cost a blend of every pixel.
-void ScreenPass::LayUi(glm::ivec4 viewport, std::span<const PixelRect> uiContent) {
-  if (uiContent.empty()) return;
-  std::vector<Vec2> corners;
-  std::vector<std::uint32_t> indices;
-  const Vec2 scale = 2.f / Vec2{viewport.z, viewport.w};
-  for (const PixelRect& rect : uiContent) {
-    const Vec2 low = Vec2{rect.x, rect.y} * scale - 1.f,
-               high = Vec2{rect.x + rect.width, rect.y + rect.height} * scale - 1.f;
-    const auto first = static_cast<std::uint32_t>(corners.size());
-    corners.insert(corners.end(), {low, {high.x, low.y}, high, {low.x, high.y}});
-    for (const std::uint32_t corner : {0u, 1u, 2u, 0u, 2u, 3u}) indices.push_back(first + corner);
-  }
-  content_.SetVertices(corners);
-  content_.SetIndices(indices);
   const GlProgram& program = UiAlone();
   program.Use();
   program.Set("ui", 1);
@@ -80,8 +64,24 @@ void ScreenPass::LayUi(glm::ivec4 viewport, std::span<const PixelRect> uiContent
   // The UI's colours are already multiplied by its alpha.
   glEnable(GL_BLEND);
   glBlendFunc(GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
-  gpu_.Draw(content_);
+  Fill(regions_[2], regions.uiOver, viewport);
   glDisable(GL_BLEND);
+}
+
+void ScreenPass::Fill(GlGeometry& geometry, std::span<const PixelRect> rects, glm::ivec4 viewport) {
+  std::vector<Vec2> corners;
+  std::vector<std::uint32_t> indices;
+  const Vec2 scale = 2.f / Vec2{viewport.z, viewport.w};
+  for (const PixelRect& rect : rects) {
+    const Vec2 low = Vec2{rect.x, rect.y} * scale - 1.f,
+               high = Vec2{rect.x + rect.width, rect.y + rect.height} * scale - 1.f;
+    const auto first = static_cast<std::uint32_t>(corners.size());
+    corners.insert(corners.end(), {low, {high.x, low.y}, high, {low.x, high.y}});
+    for (const std::uint32_t corner : {0u, 1u, 2u, 0u, 2u, 3u}) indices.push_back(first + corner);
+  }
+  geometry.SetVertices(corners);
+  geometry.SetIndices(indices);
+  gpu_.Draw(geometry);
 }
 
 }  // namespace brawnik

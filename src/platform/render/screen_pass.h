@@ -11,30 +11,35 @@
 
 namespace brawnik {
 
-// Fills the viewport in one pass: the 3D picture scaled up to it, smoothed or not, and the UI layer over that.
+// Fills the viewport with the 3D picture scaled up to it, smoothed or not, and the UI layer over that: in one pass
+// where the layer has something, the picture alone elsewhere, and the layer alone over what is drawn between them.
 class ScreenPass {
  public:
   enum class World { None, Plain, Smoothed };
 
   explicit ScreenPass(Gpu& gpu);
 
-  // `ui` must have the viewport's size; `backdrop` stands where there is no 3D picture. `between`, when given, draws
-  // into the viewport over the picture and under the UI, which is then laid over them only within `uiContent`, in
-  // the viewport's pixels.
-  void Draw(World world, GLuint picture, Vec2 pictureSize, GLuint ui, const Color& backdrop,
-            const std::function<void()>& between = nullptr, std::span<const PixelRect> uiContent = {});
+  // Where, in the viewport's pixels: the picture and the UI together, the picture alone, and the UI alone.
+  struct Regions {
+    std::span<const PixelRect> together, worldAlone, uiOver;
+  };
+
+  // `ui` must have the viewport's size; `backdrop` stands where there is no 3D picture. `between` draws into the
+  // viewport over the picture and under the UI, within what is not `together`.
+  void Draw(World world, GLuint picture, Vec2 pictureSize, GLuint ui, const Color& backdrop, const Regions& regions,
+            const std::function<void()>& between);
 
  private:
   // Made when first used, as each costs memory: the 3D picture shown plainly, smoothed or not at all, with the UI
   // over it or alone; and the UI alone.
   const GlProgram& ProgramFor(World world, bool withUi);
   const GlProgram& UiAlone();
-  void LayUi(glm::ivec4 viewport, std::span<const PixelRect> uiContent);
+  void Fill(GlGeometry& geometry, std::span<const PixelRect> rects, glm::ivec4 viewport);
 
   Gpu& gpu_;
   std::array<std::optional<GlProgram>, 6> programs_;
   std::optional<GlProgram> uiAlone_;
-  GlGeometry cover_, content_;
+  std::array<GlGeometry, 3> regions_;
 };
 
 }  // namespace brawnik

@@ -184,18 +184,18 @@ void UiPass::PlanStraight(const ui::DrawList& list, Vec2 screen) {
   }
 }
 
-// A grid of cells this many pixels wide marks what the kept quads reach into, and each row of cells becomes runs of
-// rectangles, joined with the same run of the row below. Coarse cells keep the rectangles few.
+// A grid of cells this many pixels wide marks what the kept quads and those drawn under them reach into, and each
+// row of cells becomes runs of rectangles, joined with the same run of the row below. Coarse cells keep them few.
 void UiPass::FindContent(const ui::DrawList& list, Vec2 screen) {
   constexpr int kCell = 32;
-  content_.clear();
   const glm::ivec2 size = layer_->size, cells = (size + kCell - 1) / kCell;
-  std::vector<bool> used(static_cast<std::size_t>(cells.x) * cells.y);
+  std::vector<bool> kept(static_cast<std::size_t>(cells.x) * cells.y), under(kept.size());
   std::size_t firstQuad = 0;
   for (std::size_t batchIndex = 0; batchIndex < list.batches.size(); ++batchIndex) {
     const ui::DrawList::Batch& batch = list.batches[batchIndex];
     const std::size_t first = std::exchange(firstQuad, firstQuad + batch.quads);
-    if (batch.place != ui::DrawList::Place::Kept) continue;
+    if (batch.place == ui::DrawList::Place::Over) continue;
+    std::vector<bool>& marks = batch.place == ui::DrawList::Place::Kept ? kept : under;
     for (std::size_t quad = first; quad < first + batch.quads; ++quad) {
       Rect bounds = quadBounds_[quad];
       if (batch.clip) bounds = {glm::max(bounds.min, batch.clip->min), glm::min(bounds.max, batch.clip->max)};
@@ -204,34 +204,40 @@ void UiPass::FindContent(const ui::DrawList& list, Vec2 screen) {
       if (inPixels.Empty()) continue;
       for (int y = inPixels.y / kCell; y <= (inPixels.y + inPixels.height - 1) / kCell; ++y) {
         for (int x = inPixels.x / kCell; x <= (inPixels.x + inPixels.width - 1) / kCell; ++x)
-          used[static_cast<std::size_t>(y) * cells.x + x] = true;
+          marks[static_cast<std::size_t>(y) * cells.x + x] = true;
       }
     }
   }
-  std::vector<std::size_t> below, row;
-  for (int y = 0; y < cells.y; ++y) {
-    row.clear();
-    for (int x = 0; x < cells.x;) {
-      if (!used[static_cast<std::size_t>(y) * cells.x + x]) {
-        ++x;
-        continue;
+  const auto runs = [&](std::vector<PixelRect>& rects, const auto& chosen) {
+    rects.clear();
+    std::vector<std::size_t> below, row;
+    for (int y = 0; y < cells.y; ++y) {
+      row.clear();
+      for (int x = 0; x < cells.x;) {
+        if (!chosen(static_cast<std::size_t>(y) * cells.x + x)) {
+          ++x;
+          continue;
+        }
+        const int start = x;
+        while (x < cells.x && chosen(static_cast<std::size_t>(y) * cells.x + x)) ++x;
+        const PixelRect run{start * kCell, y * kCell, std::min(x * kCell, size.x) - start * kCell,
+                            std::min((y + 1) * kCell, size.y) - y * kCell};
+        const auto same = std::ranges::find_if(
+            below, [&](std::size_t index) { return rects[index].x == run.x && rects[index].width == run.width; });
+        if (same != below.end()) {
+          rects[*same].height += run.height;
+          row.push_back(*same);
+        } else {
+          row.push_back(rects.size());
+          rects.push_back(run);
+        }
       }
-      const int start = x;
-      while (x < cells.x && used[static_cast<std::size_t>(y) * cells.x + x]) ++x;
-      const PixelRect run{start * kCell, y * kCell, std::min(x * kCell, size.x) - start * kCell,
-                          std::min((y + 1) * kCell, size.y) - y * kCell};
-      const auto same = std::ranges::find_if(
-          below, [&](std::size_t index) { return content_[index].x == run.x && content_[index].width == run.width; });
-      if (same != below.end()) {
-        content_[*same].height += run.height;
-        row.push_back(*same);
-      } else {
-        row.push_back(content_.size());
-        content_.push_back(run);
-      }
+      std::swap(below, row);
     }
-    std::swap(below, row);
-  }
+  };
+  runs(regions_.together, [&](std::size_t cell) { return kept[cell] && !under[cell]; });
+  runs(regions_.worldAlone, [&](std::size_t cell) { return !kept[cell] || under[cell]; });
+  runs(regions_.uiOver, [&](std::size_t cell) { return kept[cell] && under[cell]; });
 }
 
 void UiPass::Upload(const ui::DrawList& list) {

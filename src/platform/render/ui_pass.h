@@ -30,8 +30,13 @@ class UiPass {
   bool HasStraight(ui::DrawList::Place place) const { return !StraightDraws(place).empty(); }
   // Blends that part into the bound framebuffer. Call it after Refresh, with the screen's viewport.
   void DrawStraight(ui::DrawList::Place place);
-  // Rectangles of the layer, in its pixels, outside which it is clear.
-  const std::vector<PixelRect>& Content() const { return content_; }
+  // Rectangles of the layer, in its pixels, that together cover it once.
+  struct Regions {
+    std::vector<PixelRect> together;    // the layer has something, and nothing is drawn under it
+    std::vector<PixelRect> worldAlone;  // all the rest
+    std::vector<PixelRect> uiOver;      // what lies under the layer is drawn, and the layer has something
+  };
+  const Regions& ScreenRegions() const { return regions_; }
 
   // Of the last refresh: the share of the layer's pixels that were drawn again.
   float RedrawnShare() const { return redrawnShare_; }
@@ -69,7 +74,7 @@ class UiPass {
   std::vector<Draw> draws_, underDraws_, overDraws_;
   std::vector<std::uint32_t> indices_;
   std::vector<Rect> quadBounds_;
-  std::vector<PixelRect> content_;
+  Regions regions_;
   float redrawnShare_ = 0;
   GlProgram textured_{"ui", "#define TEXTURED"};
   GlProgram flat_{"ui"};
