@@ -19,8 +19,9 @@ void Shop::OpenCloseShop() {
 }
 
 // Each tab is set out as its first opening will show it, and what it shows then is drawn ahead. The page is then
-// left as if it had never been opened.
+// left as if it had never been opened. Once the player has opened it, what it shows is theirs and is left alone.
 void Shop::PrepareAhead() {
+  if (shownGroup_ || Object().IsShown()) return;
   for (const std::string& tab : Tabs) {
     if (!SetOut(tab)) continue;
     Background->LayOutNow();

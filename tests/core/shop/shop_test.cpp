@@ -129,6 +129,17 @@ TEST(Shop, TilesMadeAheadShowThePricesAndLocksOfWhenTheShopIsOpened) {
   EXPECT_EQ(game.Text(hat.Id + " Tile/Price/Text"), KiloFormatter::numStr(hat.GetCost()));
 }
 
+// Tiles are made ahead shortly after the start; a shop opened before that keeps the tab it shows.
+TEST(Shop, OneOpenedBeforeItsTilesAreMadeAheadKeepsItsTab) {
+  Playtest game{ReturningPlayer().Undisturbed().AtLevel(1)};
+  game.Run(0.2);
+  game.Press("Shop");
+  game.Run(2);
+  EXPECT_TRUE(game.IsDisplayed(TileOf(1)));
+  EXPECT_FALSE(game.IsDisplayed(Hats().At(1)->Id + " Tile"));
+  EXPECT_TRUE(game.CanPress(TileOf(2)));
+}
+
 TEST(Shop, KeepsItsTabsAndTapsOnItDoNotLift) {
   Playtest game{ReturningPlayer().Undisturbed().AtLevel(1).WithoutIdleLifts()};
   OpenShop(game);
