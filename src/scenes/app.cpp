@@ -1,6 +1,7 @@
 #include "scenes/app.h"
 
 #include "platform/render/image_file.h"
+#include "platform/runtime/process_memory.h"
 #include "platform/scene/scene.h"
 #include "platform/scene/texture_codec.h"
 #include "platform/storage/data_folder.h"
@@ -11,6 +12,7 @@
 namespace brawnik {
 
 App::App(AppOptions options) : runtime(options.runtime), remoteConfig_(std::move(options.remoteConfig)) {
+  ReturnLargeBlocksWhenFreed();
   runtime.Install<AppSettings>(std::move(options.settings));
   runtime.Install<DataFolder>(options.dataFolder);
   runtime.Install<Store>();
