@@ -30,16 +30,6 @@ PixelRect ClipToPixels(const Rect& clip, Vec2 screen, glm::ivec2 pixels) {
   return {corner.x, corner.y, size.x, size.y};
 }
 
-// Where a batch' quads lie, to skip those that miss an area.
-Rect BoundsOf(std::span<const Vertex> vertices) {
-  Rect bounds{Vec2{std::numeric_limits<float>::max()}, Vec2{std::numeric_limits<float>::lowest()}};
-  for (const Vertex& vertex : vertices) {
-    bounds.min = glm::min(bounds.min, vertex.position);
-    bounds.max = glm::max(bounds.max, vertex.position);
-  }
-  return bounds;
-}
-
 }  // namespace
 
 UiPass::Picture::Picture(glm::ivec2 size) : size(size) {
@@ -134,8 +124,7 @@ void UiPass::Plan(const ui::DrawList& list, const std::vector<Rect>& areas, Vec2
   indices_.clear();
   std::vector<Rect>& quadBounds = quadBounds_;
   quadBounds.resize(list.vertices.size() / 4);
-  for (std::size_t quad = 0; quad < quadBounds.size(); ++quad)
-    quadBounds[quad] = BoundsOf({&list.vertices[quad * 4], 4});
+  for (std::size_t quad = 0; quad < quadBounds.size(); ++quad) quadBounds[quad] = list.QuadBounds(quad);
   for (std::size_t areaIndex = 0; areaIndex < areas.size(); ++areaIndex) {
     const Rect& area = areas[areaIndex];
     const PixelRect inPixels = ToPixels(area, screen, layer_->size);
@@ -197,9 +186,8 @@ void UiPass::FindContent(const ui::DrawList& list, Vec2 screen) {
     if (batch.place == ui::DrawList::Place::Over) continue;
     std::vector<bool>& marks = batch.place == ui::DrawList::Place::Kept ? kept : under;
     for (std::size_t quad = first; quad < first + batch.quads; ++quad) {
-      Rect bounds = quadBounds_[quad];
-      if (batch.clip) bounds = {glm::max(bounds.min, batch.clip->min), glm::min(bounds.max, batch.clip->max)};
-      if (!(bounds.min.x < bounds.max.x && bounds.min.y < bounds.max.y)) continue;
+      const Rect bounds = batch.clip ? quadBounds_[quad].ClippedTo(*batch.clip) : quadBounds_[quad];
+      if (bounds.Empty()) continue;
       const PixelRect inPixels = ToPixels(bounds, screen, size);
       if (inPixels.Empty()) continue;
       for (int y = inPixels.y / kCell; y <= (inPixels.y + inPixels.height - 1) / kCell; ++y) {

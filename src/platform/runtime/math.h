@@ -35,6 +35,8 @@ struct Rect {
 
   Vec2 Size() const { return max - min; }
   Vec2 Center() const { return (min + max) * 0.5f; }
+  bool Empty() const { return !(min.x < max.x && min.y < max.y); }
+  Rect ClippedTo(const Rect& other) const { return {glm::max(min, other.min), glm::min(max, other.max)}; }
   bool Contains(Vec2 point) const { return point.x >= min.x && point.x < max.x && point.y >= min.y && point.y < max.y; }
   bool operator==(const Rect&) const = default;
 };

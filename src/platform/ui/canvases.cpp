@@ -16,24 +16,20 @@ namespace {
 // How far outside its box a widget may draw: shadows, glows and badges.
 constexpr float kOverhang = 48;
 
-Rect Overlap(const Rect& a, const Rect& b) { return {glm::max(a.min, b.min), glm::min(a.max, b.max)}; }
-
-bool IsEmpty(const Rect& rect) { return !(rect.min.x < rect.max.x && rect.min.y < rect.max.y); }
-
 bool IsClippedAway(const Widget& widget, const Painter::Pen& pen) {
   if (!pen.clip) return false;
   const Rect reach{widget.Bounds().min - kOverhang, widget.Bounds().max + kOverhang};
-  return IsEmpty(Overlap(*pen.clip, pen.ScreenBounds(reach)));
+  return pen.clip->ClippedTo(pen.ScreenBounds(reach)).Empty();
 }
 
 // As PaintTree would go, in screen points.
 void AddSprites(const SceneObject& object, std::optional<Rect> clip, Widget::Sprites& sprites) {
   if (const Widget* const widget = object.Get<Widget>()) {
     const Rect box = widget->ScreenRect();
-    if (clip && IsEmpty(Overlap(*clip, {box.min - kOverhang, box.max + kOverhang}))) return;
+    if (clip && clip->ClippedTo({box.min - kOverhang, box.max + kOverhang}).Empty()) return;
     if (widget->opacity <= 0) return;
     if (widget->IsEnabled()) widget->AddSprites(sprites);
-    if (widget->clips) clip = Overlap(box, clip.value_or(box));
+    if (widget->clips) clip = box.ClippedTo(clip.value_or(box));
   }
   for (const auto& child : object.Children()) {
     if (child->IsShown() && !child->IsDoomed()) AddSprites(*child, clip, sprites);
@@ -48,7 +44,7 @@ void PaintTree(const SceneObject& object, Widget* widget, Painter& painter) {
     if (widget->IsEnabled()) widget->Draw(painter);
     if (widget->clips) {
       const Rect box = pen.ScreenBounds(widget->Bounds());
-      pen.clip = Overlap(box, pen.clip.value_or(box));
+      pen.clip = box.ClippedTo(pen.clip.value_or(box));
     }
   }
   const Painter::Pen inherited = pen;

@@ -31,6 +31,16 @@ struct DrawList {
     Place place = Place::Kept;
   };
 
+  // The smallest rectangle around the quad's four corners.
+  Rect QuadBounds(std::size_t quad) const {
+    Rect bounds{vertices[quad * 4].position, vertices[quad * 4].position};
+    for (std::size_t corner = 1; corner < 4; ++corner) {
+      bounds.min = glm::min(bounds.min, vertices[quad * 4 + corner].position);
+      bounds.max = glm::max(bounds.max, vertices[quad * 4 + corner].position);
+    }
+    return bounds;
+  }
+
   std::vector<Vertex> vertices;  // four a quad, in order around it
   std::vector<Batch> batches;
   bool coversScreen = false;  // it starts with an opaque backdrop, so nothing need be drawn under it

@@ -22,19 +22,8 @@ std::uint64_t Hashed(std::uint64_t hash, const void* bytes, std::size_t size) {
   return hash;
 }
 
-Rect Bounds(const DrawList::Vertex* corners) {
-  Rect bounds{corners[0].position, corners[0].position};
-  for (int i = 1; i < 4; ++i) {
-    bounds.min = glm::min(bounds.min, corners[i].position);
-    bounds.max = glm::max(bounds.max, corners[i].position);
-  }
-  return bounds;
-}
-
-Rect Intersection(const Rect& a, const Rect& b) { return {glm::max(a.min, b.min), glm::min(a.max, b.max)}; }
 Rect Union(const Rect& a, const Rect& b) { return {glm::min(a.min, b.min), glm::max(a.max, b.max)}; }
-bool IsEmpty(const Rect& rect) { return !(rect.min.x < rect.max.x && rect.min.y < rect.max.y); }
-float Area(const Rect& rect) { return IsEmpty(rect) ? 0 : rect.Size().x * rect.Size().y; }
+float Area(const Rect& rect) { return rect.Empty() ? 0 : rect.Size().x * rect.Size().y; }
 
 // A point of slack, so that the edges of a quad are never left out.
 constexpr float kSlack = 1;
@@ -45,7 +34,7 @@ constexpr float kCostOfAnArea = 64 * 64;
 float CostOfJoining(const Rect& a, const Rect& b) { return Area(Union(a, b)) - Area(a) - Area(b); }
 
 void AddArea(std::vector<Rect>& areas, Rect area) {
-  if (IsEmpty(area)) return;
+  if (area.Empty()) return;
   area = {area.min - kSlack, area.max + kSlack};
   // Whatever it is cheaper to draw together with the new area becomes part of it, until nothing more is.
   for (bool grew = true; grew;) {
@@ -105,7 +94,8 @@ std::vector<Rect> DrawListChanges::Compare(const DrawList& list, Vec2 screen,
     if (batch.clip) state = Hashed(state, &clip, sizeof clip);
     for (int quad = 0; quad < batch.quads; ++quad, vertex += 4) {
       const DrawList::Vertex* corners = &list.vertices[vertex];
-      quads.push_back({Hashed(state, corners, 4 * sizeof *corners), Intersection(Bounds(corners), clip), steady});
+      quads.push_back(
+          {Hashed(state, corners, 4 * sizeof *corners), list.QuadBounds(vertex / 4).ClippedTo(clip), steady});
     }
   }
 
@@ -143,8 +133,8 @@ std::vector<Rect> DrawListChanges::Compare(const DrawList& list, Vec2 screen,
   textures_ = std::move(textures);
   versions_ = std::move(versions);
   known_ = true;
-  for (Rect& area : areas) area = Intersection(area, {Vec2{0}, screen});
-  std::erase_if(areas, IsEmpty);
+  for (Rect& area : areas) area = area.ClippedTo({Vec2{0}, screen});
+  std::erase_if(areas, [](const Rect& area) { return area.Empty(); });
   return areas;
 }
 
