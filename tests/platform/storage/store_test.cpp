@@ -283,15 +283,18 @@ TEST_F(Storage, AKillLosesUnderASecondOfLiftingAndNoSale) {
       }
     }
     close(lifts[1]);
+    // The kill's moment is counted from the first lift, so a slow start on a busy machine cannot leave nothing lifted.
+    std::vector<double> made;
+    double first = 0;
+    ASSERT_EQ(read(lifts[0], &first, sizeof first), static_cast<ssize_t>(sizeof first));
+    made.push_back(first);
     usleep(500'000 + dice() % 3'500'000);
     kill(game, SIGKILL);
     waitpid(game, nullptr, 0);
-    std::vector<double> made;
     for (double lifted; read(lifts[0], &lifted, sizeof lifted) == sizeof lifted;) made.push_back(lifted);
     close(lifts[0]);
 
     Restart();
-    ASSERT_FALSE(made.empty());
     const int begun = static_cast<int>(made.size()), lastSale = (begun - 1) / 100 * 100;
     EXPECT_EQ(Store::GetInt("money") + Store::GetInt("muscle"), Store::GetInt("frame"));
     EXPECT_GE(Store::GetInt("frame"), lastSale);
