@@ -71,7 +71,7 @@ void Desktop::Run(const std::function<void(double)>& step) {
 
 // Left to the Runtime, an error here would be logged on every frame, behind a frozen window.
 void Desktop::Draw() try {
-  Service<Renderer>().DrawFrame(window_.Screen());
+  Service<Renderer>().DrawFrame(window_.SizeInPixels(), window_.Screen());
   window_.Present(Service<Display>().verticalSync);
 } catch (...) {
   drawError_ = std::current_exception();

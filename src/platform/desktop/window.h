@@ -20,6 +20,7 @@ class Window {
 
   // In pixels, from the bottom left.
   PixelRect Screen() const;
+  glm::ivec2 SizeInPixels() const;
   // From the window system's points, which start at the top left.
   Vec2 ToScreenPoint(Vec2 windowPoint) const;
   Vec2 SizeInPoints() const;
@@ -32,8 +33,6 @@ class Window {
     Video();
     ~Video();
   };
-
-  glm::ivec2 SizeInPixels() const;
 
   Video video_;
   std::unique_ptr<SDL_Window, void (*)(SDL_Window*)> window_;

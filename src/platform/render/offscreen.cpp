@@ -15,7 +15,7 @@ class UnseenWindow : public Tracked {
   explicit UnseenWindow(Renderer& renderer) {
     Runtime::Current().At(Phase::Draw).Connect(*this, [this, &renderer] {
       const glm::ivec2 size = Service<Display>().Size();
-      renderer.DrawFrame({0, 0, size.x, size.y}, RenderTarget::Reuse(target_, size, false).Framebuffer());
+      renderer.DrawFrame(size, {0, 0, size.x, size.y}, RenderTarget::Reuse(target_, size, false).Framebuffer());
       glFinish();
     });
   }

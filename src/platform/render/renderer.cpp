@@ -1,5 +1,6 @@
 #include "platform/render/renderer.h"
 
+#include <array>
 #include <thread>
 #include <unordered_set>
 
@@ -26,10 +27,26 @@ Edges AffordableEdges(const Gpu& gpu) {
   return std::thread::hardware_concurrency() >= kCoresForFilter ? Edges::Filtered : Edges::Plain;
 }
 
+// The screen pass fills every pixel of the screen, so only what lies beside it needs a colour of its own.
+void ClearBars(glm::ivec2 window, const PixelRect& screen) {
+  const int right = screen.x + screen.width, top = screen.y + screen.height;
+  const std::array bars{PixelRect{0, 0, screen.x, window.y}, PixelRect{right, 0, window.x - right, window.y},
+                        PixelRect{screen.x, 0, screen.width, screen.y},
+                        PixelRect{screen.x, top, screen.width, window.y - top}};
+  glClearColor(kBarColor.r, kBarColor.g, kBarColor.b, 1);
+  glEnable(GL_SCISSOR_TEST);
+  for (const PixelRect& bar : bars) {
+    if (bar.Empty()) continue;
+    glScissor(bar.x, bar.y, bar.width, bar.height);
+    glClear(GL_COLOR_BUFFER_BIT);
+  }
+  glDisable(GL_SCISSOR_TEST);
+}
+
 }  // namespace
 
 struct Renderer::Passes {
-  void DrawFrame(GLuint framebuffer, const PixelRect& screen, Edges edges) {
+  void DrawFrame(GLuint framebuffer, glm::ivec2 window, const PixelRect& screen, Edges edges) {
     gpu.BeginFrame();
     meshes.BeginFrame();
     ui.Prepare();
@@ -45,8 +62,7 @@ struct Renderer::Passes {
     const GLuint picture = camera ? world->Picture() : 0;
 
     glBindFramebuffer(GL_FRAMEBUFFER, framebuffer);
-    glClearColor(kBarColor.r, kBarColor.g, kBarColor.b, 1);
-    glClear(GL_COLOR_BUFFER_BIT);
+    ClearBars(window, screen);
     glViewport(screen.x, screen.y, screen.width, screen.height);
     const ScreenPass::World shown = !camera                    ? ScreenPass::World::None
                                     : edges == Edges::Filtered ? ScreenPass::World::Smoothed
@@ -102,15 +118,15 @@ Renderer::Renderer(GlCurrent) : passes_(std::make_unique<Passes>()) {
 }
 Renderer::~Renderer() = default;
 
-void Renderer::DrawFrame(const PixelRect& screen, unsigned framebuffer) {
-  passes_->DrawFrame(framebuffer, screen,
+void Renderer::DrawFrame(glm::ivec2 window, const PixelRect& screen, unsigned framebuffer) {
+  passes_->DrawFrame(framebuffer, window, screen,
                      Service<Display>().qualityLevel > Display::kLowestQuality ? passes_->smooth : Edges::Plain);
 }
 
 Texture Renderer::Screenshot() {
   const Display& display = Service<Display>();
   RenderTarget shot({display.Width(), display.Height()}, false);
-  passes_->DrawFrame(shot.Framebuffer(), {0, 0, display.Width(), display.Height()}, Edges::Multisampled);
+  passes_->DrawFrame(shot.Framebuffer(), shot.Size(), {0, 0, display.Width(), display.Height()}, Edges::Multisampled);
   return shot.Read();
 }
 

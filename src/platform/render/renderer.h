@@ -22,8 +22,9 @@ class Renderer {
   explicit Renderer(GlCurrent);
   ~Renderer();
 
-  // `screen` is the part of the window that the game fills, from the bottom left; the rest becomes bars.
-  void DrawFrame(const PixelRect& screen, unsigned framebuffer = 0);
+  // `screen` is the part of the window, of `window` pixels, that the game fills, from the bottom left; the rest
+  // becomes bars.
+  void DrawFrame(glm::ivec2 window, const PixelRect& screen, unsigned framebuffer = 0);
   // Draws a frame of the screen's size and reads it back. Time is no object here, so its edges are always smooth.
   Texture Screenshot();
   Texture DrawPicture(const std::vector<DrawItem>& items, const Viewpoint& viewpoint, glm::ivec2 size,

@@ -274,12 +274,12 @@ TEST_F(RenderingUi, BesideBarsTheUiStaysOverItsPlaceInThePicture) {
   Box("Corner", {80, 80}, Color::Hex(0xff0000));
   runtime.Frames();
   RenderTarget window({130, 160}, false);
-  renderer.DrawFrame({20, 0, 90, 160}, window.Framebuffer());
+  renderer.DrawFrame({130, 160}, {20, 0, 90, 160}, window.Framebuffer());
   const Texture shot = window.Read();
   EXPECT_EQ(shot.At(20 + 10, 159 - 10), kRed);
   EXPECT_EQ(shot.At(20 + 30, 159 - 10), kBlue);
   EXPECT_EQ(shot.At(20 + 10, 159 - 30), kBlue);
-  EXPECT_NE(shot.At(10, 80), kBlue);
+  for (const int barX : {10, 125}) EXPECT_EQ(shot.At(barX, 80), (Pixel{0x1b, 0x23, 0x47})) << barX;
 }
 
 TEST_F(RenderingUi, AStageShownInTheUiShowsEachNewPictureOfIt) {
