@@ -5,6 +5,7 @@
 #include "core/items/map.h"
 #include "platform/storage/database.h"
 #include "platform/storage/files.h"
+#include "platform/storage/store.h"
 #include "program_test.h"
 #include "support/playtest/playtest.h"
 
@@ -206,6 +207,13 @@ TEST_F(KilledAtRandom, ASaleIsStoredWholeByTheEndOfItsFrame) {
   const Vec2 sell = Centers(scenario, "Sell", "BuyNext").first;
   const std::filesystem::path copy = scratch.File("copy") / "store.db";
   for (int round = 0; round < 3; ++round) {
+    // Far more muscle than the idle lifts between the sale and the kill could bring back, however slow the machine,
+    // so that muscle left over in the copy can only be muscle that the sale did not take away.
+    {
+      const App app{{.dataFolder = dataFolder}};
+      Store::SetFloat("MuscleF", Store::GetFloat("MuscleF") + 1e6f);
+    }
+    worth = Worth(dataFolder);
     Open();
     const double money = std::stod(Stored<std::string>("TotalCurrency")), muscle = Muscle();
     const std::int64_t sales = SalesQueued(dataFolder);

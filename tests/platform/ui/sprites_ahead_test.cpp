@@ -38,6 +38,21 @@ struct SpritesAhead : UiFixture {
     }
   }
 
+  // Paints until a picture too large for a shared page, drawn on another thread, is kept: it is then handed over on a
+  // page of its own. That takes as long as the other thread needs, which is much longer on a busy machine.
+  bool PaintUntilALargeOneIsKept() {
+    for (const auto end = std::chrono::steady_clock::now() + std::chrono::minutes(1);
+         std::chrono::steady_clock::now() < end;) {
+      runtime.Frames();
+      Service<Canvases>().Paint(painter);
+      for (const Atlas::NewPicture& picture : painter.TakeNewPictures()) {
+        if (std::max(picture.picture.Width(), picture.picture.Height()) > 256) return true;
+      }
+      std::this_thread::sleep_for(std::chrono::milliseconds(2));
+    }
+    return false;
+  }
+
   Widget& panel = Make(canvas, "Panel", Fill());
   Painter painter;
   std::map<std::string, std::atomic<int>> drawn;
@@ -69,7 +84,7 @@ TEST_F(SpritesAhead, AreDrawnOverTheNextFramesAndNotAgainWhenShown) {
 TEST_F(SpritesAhead, ALargeOneThatIsNeverShownIsLetGo) {
   Picture(panel, "Large", Fill(), SpriteLibrary::Threads::Any);
   Service<Canvases>().PrepareAhead(panel);
-  PaintFrames(10);
+  ASSERT_TRUE(PaintUntilALargeOneIsKept());
   ASSERT_EQ(drawn["Large"], 1);
   runtime.Run(20);
   PaintFrames(1);
@@ -81,7 +96,7 @@ TEST_F(SpritesAhead, ALargeOneThatIsNeverShownIsLetGo) {
   other.Hide();
   Picture(other, "Forgotten", Fill(), SpriteLibrary::Threads::Any);
   Service<Canvases>().PrepareAhead(other);
-  PaintFrames(10);
+  ASSERT_TRUE(PaintUntilALargeOneIsKept());
   runtime.Run(40);
   PaintFrames(1);
   other.Show();
