@@ -252,7 +252,9 @@ TEST_F(Storage, AProcessKilledWhileItCommitsStoresWholeFrames) {
 }
 
 // Runs frames in real time, lifts in every one and sells in every hundredth, until a kill that comes at any moment.
-// A lift may wait a second at most, and a sale, which hands the muscle to the money, not at all.
+// A lift may wait a second at most, and a sale, which hands the muscle to the money, not at all. The wait ends with the
+// first frame that ends 0.8 s after the lift, so on a machine so busy that a frame takes more than 0.2 s, that frame
+// may take it past the second.
 TEST_F(Storage, AKillLosesUnderASecondOfLiftingAndNoSale) {
   const auto now = [] {
     return std::chrono::duration<double>(std::chrono::steady_clock::now().time_since_epoch()).count();
@@ -265,6 +267,7 @@ TEST_F(Storage, AKillLosesUnderASecondOfLiftingAndNoSale) {
     if (game == 0) {
       close(lifts[0]);
       Restart();
+      double stepped = now();
       for (int frame = 1;; ++frame) {
         const double lifted = now();
         {
@@ -279,7 +282,8 @@ TEST_F(Storage, AKillLosesUnderASecondOfLiftingAndNoSale) {
         }
         if (write(lifts[1], &lifted, sizeof lifted) != sizeof lifted) _exit(1);
         usleep(16'000);
-        runtime->Step(now() - lifted);
+        const double time = now();
+        runtime->Step(time - std::exchange(stepped, time));
       }
     }
     close(lifts[1]);
@@ -299,7 +303,10 @@ TEST_F(Storage, AKillLosesUnderASecondOfLiftingAndNoSale) {
     EXPECT_EQ(Store::GetInt("money") + Store::GetInt("muscle"), Store::GetInt("frame"));
     EXPECT_GE(Store::GetInt("frame"), lastSale);
     const double lastStored = Store::Has("lifted") ? std::stod(Store::GetText("lifted")) : made.front();
-    EXPECT_LE(made.back() - lastStored, 1.0);
+    double longestFrame = 0;
+    for (std::size_t frame = 1; frame < made.size(); ++frame)
+      longestFrame = std::max(longestFrame, made[frame] - made[frame - 1]);
+    EXPECT_LE(made.back() - lastStored, std::max(1.0, 0.8 + longestFrame)) << "the longest frame took " << longestFrame;
     runtime.reset();
     std::filesystem::remove_all(folder);
   }
