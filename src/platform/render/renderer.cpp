@@ -1,6 +1,7 @@
 #include "platform/render/renderer.h"
 
 #include <array>
+#include <cmath>
 #include <thread>
 #include <unordered_set>
 
@@ -57,7 +58,8 @@ struct Renderer::Passes {
       stages.insert(camera->target.get());
     }
     const Camera* const camera = ui.CoversScreen() ? nullptr : Camera::Main();
-    if (camera) DrawWorld(*camera, edges == Edges::Multisampled);
+    if (camera)
+      DrawWorld(*camera, edges == Edges::Multisampled, ui.OpaqueBands({screen.width, screen.height}), screen.height);
     ui.Refresh({screen.width, screen.height}, [&](const Texture& texture) { return stages.contains(&texture); });
     const GLuint picture = camera ? world->Picture() : 0;
 
@@ -70,20 +72,35 @@ struct Renderer::Passes {
     using Place = ui::DrawList::Place;
     const UiPass::Regions& regions = ui.ScreenRegions();
     screenPass.Draw(shown, picture, camera ? Vec2(world->Size()) : Vec2{1}, ui.Layer(), kBarColor,
-                    {regions.together, regions.worldAlone, regions.uiOver},
+                    {regions.together, regions.worldAlone, regions.uiOver, regions.uiAlone},
                     ui.HasStraight(Place::Under) ? [this] { ui.DrawStraight(Place::Under); } : std::function<void()>{});
     if (ui.HasStraight(Place::Over)) ui.DrawStraight(Place::Over);
   }
 
-  void DrawWorld(const Camera& camera, bool multisampled) {
+  // The rows of the picture under `hidden`, bands of the screen's `shownRows` that the UI covers, are left out.
+  void DrawWorld(const Camera& camera, bool multisampled, const UiPass::Bands& hidden, int shownRows) {
     const Display& display = Service<Display>();
     const Viewpoint viewpoint = camera.CurrentViewpoint();
     const std::vector<DrawItem> items = VisibleItems(camera, viewpoint);
     const Color haze = SkyPass::HorizonColor(Service<Sky>());
+    // Cleared whole, which costs less than clearing part of it.
     RenderTarget::Reuse(world, {display.RenderWidth(), display.RenderHeight()}, multisampled).Begin(haze);
+    const int rows = display.RenderHeight();
+    if (hidden.bottom > 0 || hidden.top > 0) {
+      // The screen samples the picture at the centre of each of its pixels, between two rows, and smoothing reaches
+      // a little further: a margin of rows keeps all that it reads.
+      constexpr int kMargin = 3;
+      const float scale = static_cast<float>(rows) / static_cast<float>(shownRows);
+      const int low = std::max(static_cast<int>(std::floor((hidden.bottom + 0.5f) * scale - 0.5f)) - kMargin, 0);
+      const int high =
+          std::min(static_cast<int>(std::floor((shownRows - hidden.top - 0.5f) * scale - 0.5f)) + 2 + kMargin, rows);
+      glEnable(GL_SCISSOR_TEST);
+      glScissor(0, low, display.RenderWidth(), std::max(high - low, 0));
+    }
     meshes.DrawSolid(items, viewpoint, haze);
     sky.Draw(Service<Sky>(), viewpoint);
     meshes.DrawBlended(items, viewpoint, haze);
+    glDisable(GL_SCISSOR_TEST);
   }
 
   void DrawIntoTarget(const Camera& camera, bool multisampled) {

@@ -52,7 +52,7 @@ void ScreenPass::Draw(World world, GLuint picture, Vec2 pictureSize, GLuint ui, 
     Fill(regions_[part], rects, viewport);
   }
   if (between) between();
-  if (regions.uiOver.empty()) return;
+  if (regions.uiOver.empty() && regions.uiAlone.empty()) return;
 
   glActiveTexture(GL_TEXTURE1);
   glBindTexture(GL_TEXTURE_2D, ui);
@@ -61,11 +61,14 @@ void ScreenPass::Draw(World world, GLuint picture, Vec2 pictureSize, GLuint ui, 
   program.Use();
   program.Set("ui", 1);
   program.Set("corner", glm::ivec2{viewport.x, viewport.y});
-  // The UI's colours are already multiplied by its alpha.
-  glEnable(GL_BLEND);
-  glBlendFunc(GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
-  Fill(regions_[2], regions.uiOver, viewport);
-  glDisable(GL_BLEND);
+  if (!regions.uiOver.empty()) {
+    // The UI's colours are already multiplied by its alpha.
+    glEnable(GL_BLEND);
+    glBlendFunc(GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
+    Fill(regions_[2], regions.uiOver, viewport);
+    glDisable(GL_BLEND);
+  }
+  if (!regions.uiAlone.empty()) Fill(regions_[3], regions.uiAlone, viewport);
 }
 
 void ScreenPass::Fill(GlGeometry& geometry, std::span<const PixelRect> rects, glm::ivec4 viewport) {

@@ -12,20 +12,23 @@
 namespace brawnik {
 
 // Fills the viewport with the 3D picture scaled up to it, smoothed or not, and the UI layer over that: in one pass
-// where the layer has something, the picture alone elsewhere, and the layer alone over what is drawn between them.
+// where the layer has something, the picture alone elsewhere, the layer alone over what is drawn between them, and
+// the layer alone in place of all else where it is opaque.
 class ScreenPass {
  public:
   enum class World { None, Plain, Smoothed };
 
   explicit ScreenPass(Gpu& gpu);
 
-  // Where, in the viewport's pixels: the picture and the UI together, the picture alone, and the UI alone.
+  // Where, in the viewport's pixels: the picture and the UI together, the picture alone, the UI alone over what is
+  // there, and the UI alone in place of what is there.
   struct Regions {
-    std::span<const PixelRect> together, worldAlone, uiOver;
+    std::span<const PixelRect> together, worldAlone, uiOver, uiAlone;
   };
 
   // `ui` must have the viewport's size; `backdrop` stands where there is no 3D picture. `between` draws into the
-  // viewport over the picture and under the UI, within what is not `together`.
+  // viewport over the picture and under the UI, within what is not `together`; what it draws within `uiAlone` is
+  // hidden.
   void Draw(World world, GLuint picture, Vec2 pictureSize, GLuint ui, const Color& backdrop, const Regions& regions,
             const std::function<void()>& between);
 
@@ -39,7 +42,7 @@ class ScreenPass {
   Gpu& gpu_;
   std::array<std::optional<GlProgram>, 6> programs_;
   std::optional<GlProgram> uiAlone_;
-  std::array<GlGeometry, 3> regions_;
+  std::array<GlGeometry, 4> regions_;
 };
 
 }  // namespace brawnik

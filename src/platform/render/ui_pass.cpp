@@ -1,5 +1,7 @@
 #include "platform/render/ui_pass.h"
 
+#include <algorithm>
+
 #include "platform/device/display.h"
 #include "platform/runtime/runtime.h"
 #include "platform/ui/canvases.h"
@@ -29,6 +31,23 @@ PixelRect ClipToPixels(const Rect& clip, Vec2 screen, glm::ivec2 pixels) {
   const glm::ivec2 corner = toPixel(clip.min), size = glm::max(toPixel(clip.max) - corner, 0);
   return {corner.x, corner.y, size.x, size.y};
 }
+
+// The pixels wholly inside: their centres are inside, so rasterising fills them all.
+PixelRect InnerPixels(const Rect& rect, Vec2 screen, glm::ivec2 pixels) {
+  const Vec2 scale = Vec2(pixels) / screen;
+  const glm::ivec2 low = glm::clamp(glm::ivec2{glm::ceil(rect.min * scale)}, glm::ivec2{0}, pixels);
+  const glm::ivec2 high = glm::clamp(glm::ivec2{glm::floor(rect.max * scale)}, glm::ivec2{0}, pixels);
+  return {low.x, low.y, std::max(high.x - low.x, 0), std::max(high.y - low.y, 0)};
+}
+
+// Whether the quad's sides follow the axes, as an upright rectangle's do.
+bool Upright(const ui::DrawList& list, std::size_t quad) {
+  const auto at = [&](std::size_t corner) { return list.vertices[quad * 4 + corner].position; };
+  return (at(0).y == at(1).y && at(2).y == at(3).y && at(0).x == at(3).x && at(1).x == at(2).x) ||
+         (at(0).x == at(1).x && at(2).x == at(3).x && at(0).y == at(3).y && at(1).y == at(2).y);
+}
+
+constexpr int kCell = 32;
 
 }  // namespace
 
@@ -173,12 +192,44 @@ void UiPass::PlanStraight(const ui::DrawList& list, Vec2 screen) {
   }
 }
 
+void UiPass::ForOpaqueRects(const ui::DrawList& list, Vec2 screen, glm::ivec2 pixels,
+                            const std::function<void(const PixelRect&)>& found) const {
+  auto opaque = list.opaqueQuads.begin();
+  std::size_t firstQuad = 0;
+  for (const ui::DrawList::Batch& batch : list.batches) {
+    const std::size_t first = std::exchange(firstQuad, firstQuad + batch.quads);
+    for (; opaque != list.opaqueQuads.end() && *opaque < firstQuad; ++opaque) {
+      if (batch.place != ui::DrawList::Place::Kept || *opaque < first || !Upright(list, *opaque)) continue;
+      const Rect bounds = batch.clip ? list.QuadBounds(*opaque).ClippedTo(*batch.clip) : list.QuadBounds(*opaque);
+      if (bounds.Empty()) continue;
+      if (const PixelRect inner = InnerPixels(bounds, screen, pixels); !inner.Empty()) found(inner);
+    }
+  }
+}
+
+UiPass::Bands UiPass::OpaqueBands(glm::ivec2 pixels) const {
+  std::vector<PixelRect> across;
+  ForOpaqueRects(painter_.List(), Service<Display>().Size(), pixels, [&](const PixelRect& rect) {
+    if (rect.x == 0 && rect.width == pixels.x) across.push_back(rect);
+  });
+  std::ranges::sort(across, {}, &PixelRect::y);
+  int bottom = 0;
+  for (const PixelRect& rect : across) {
+    if (rect.y <= bottom) bottom = std::max(bottom, rect.y + rect.height);
+  }
+  int top = pixels.y;
+  std::ranges::sort(across, std::ranges::greater{}, [](const PixelRect& rect) { return rect.y + rect.height; });
+  for (const PixelRect& rect : across) {
+    if (rect.y + rect.height >= top) top = std::min(top, rect.y);
+  }
+  return {bottom, bottom >= top ? 0 : pixels.y - top};
+}
+
 // A grid of cells this many pixels wide marks what the kept quads and those drawn under them reach into, and each
 // row of cells becomes runs of rectangles, joined with the same run of the row below. Coarse cells keep them few.
 void UiPass::FindContent(const ui::DrawList& list, Vec2 screen) {
-  constexpr int kCell = 32;
   const glm::ivec2 size = layer_->size, cells = (size + kCell - 1) / kCell;
-  std::vector<bool> kept(static_cast<std::size_t>(cells.x) * cells.y), under(kept.size());
+  std::vector<bool> kept(static_cast<std::size_t>(cells.x) * cells.y), under(kept.size()), opaque(kept.size());
   std::size_t firstQuad = 0;
   for (std::size_t batchIndex = 0; batchIndex < list.batches.size(); ++batchIndex) {
     const ui::DrawList::Batch& batch = list.batches[batchIndex];
@@ -223,9 +274,23 @@ void UiPass::FindContent(const ui::DrawList& list, Vec2 screen) {
       std::swap(below, row);
     }
   };
-  runs(regions_.together, [&](std::size_t cell) { return kept[cell] && !under[cell]; });
-  runs(regions_.worldAlone, [&](std::size_t cell) { return !kept[cell] || under[cell]; });
-  runs(regions_.uiOver, [&](std::size_t cell) { return kept[cell] && under[cell]; });
+  // A cell is opaque where one quad fills it whole, or where it lies in a band that several fill from side to side.
+  const auto markOpaque = [&](const PixelRect& rect) {
+    const int right = rect.x + rect.width, top = rect.y + rect.height;
+    for (int y = (rect.y + kCell - 1) / kCell; y < cells.y && std::min((y + 1) * kCell, size.y) <= top; ++y) {
+      for (int x = (rect.x + kCell - 1) / kCell; x < cells.x && std::min((x + 1) * kCell, size.x) <= right; ++x)
+        opaque[static_cast<std::size_t>(y) * cells.x + x] = true;
+    }
+  };
+  ForOpaqueRects(list, screen, size, markOpaque);
+  const Bands bands = OpaqueBands(size);
+  markOpaque({0, 0, size.x, bands.bottom});
+  markOpaque({0, size.y - bands.top, size.x, bands.top});
+
+  runs(regions_.together, [&](std::size_t cell) { return kept[cell] && !under[cell] && !opaque[cell]; });
+  runs(regions_.worldAlone, [&](std::size_t cell) { return (!kept[cell] || under[cell]) && !opaque[cell]; });
+  runs(regions_.uiOver, [&](std::size_t cell) { return kept[cell] && under[cell] && !opaque[cell]; });
+  runs(regions_.uiAlone, [&](std::size_t cell) { return opaque[cell]; });
 }
 
 void UiPass::Upload(const ui::DrawList& list) {

@@ -35,8 +35,15 @@ class UiPass {
     std::vector<PixelRect> together;    // the layer has something, and nothing is drawn under it
     std::vector<PixelRect> worldAlone;  // all the rest
     std::vector<PixelRect> uiOver;      // what lies under the layer is drawn, and the layer has something
+    std::vector<PixelRect> uiAlone;     // the layer is opaque, so nothing under it shows
   };
   const Regions& ScreenRegions() const { return regions_; }
+  // How many rows of pixels at the bottom and at the top of a layer of that size the prepared UI covers with opaque
+  // colour from side to side: the 3D picture need not be drawn under them.
+  struct Bands {
+    int bottom = 0, top = 0;
+  };
+  Bands OpaqueBands(glm::ivec2 pixels) const;
 
   // Of the last refresh: the share of the layer's pixels that were drawn again.
   float RedrawnShare() const { return redrawnShare_; }
@@ -63,6 +70,9 @@ class UiPass {
     return place == ui::DrawList::Place::Under ? underDraws_ : overDraws_;
   }
   void FindContent(const ui::DrawList& list, Vec2 screen);
+  // Calls `found` with each rectangle of pixels that a kept quad fills with opaque colour.
+  void ForOpaqueRects(const ui::DrawList& list, Vec2 screen, glm::ivec2 pixels,
+                      const std::function<void(const PixelRect&)>& found) const;
   void DrawOne(const ui::DrawList& list, const Draw& draw, glm::ivec2 corner, Vec2 screen);
   void Upload(const ui::DrawList& list);
 

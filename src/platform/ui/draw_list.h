@@ -43,7 +43,8 @@ struct DrawList {
 
   std::vector<Vertex> vertices;  // four a quad, in order around it
   std::vector<Batch> batches;
-  bool coversScreen = false;  // it starts with an opaque backdrop, so nothing need be drawn under it
+  std::vector<std::size_t> opaqueQuads;  // in order: those that fill their shape with opaque colour
+  bool coversScreen = false;             // it starts with an opaque backdrop, so nothing need be drawn under it
 };
 
 }  // namespace brawnik::ui

@@ -126,6 +126,7 @@ void Painter::Clear() {
   if (!canvases_.empty()) canvases_ = {{0, canvases_.back().changesOften}};
   list_.vertices.clear();
   list_.batches.clear();
+  list_.opaqueQuads.clear();
 }
 
 void Painter::RoundedRect(const Shape& shape, const Tint& tint) {
@@ -281,6 +282,9 @@ void Painter::Solid(const Rect& rect, const std::array<Pixel, 4>& inks) {
     Clear();
     list_.coversScreen = true;
   }
+  // A small one takes its colour from the atlas, so as to share a draw call with what is near it; its ramp makes it
+  // opaque all the same.
+  if (IsOpaque(inks)) list_.opaqueQuads.push_back(list_.vertices.size() / 4);
   const Atlas::Region& corner = atlas_.Corner();
   Quad(pixels.x * pixels.y > kFlatArea ? nullptr : corner.page, CornersOf(rect), Four(corner.uv.min), {0, 1}, inks);
 }

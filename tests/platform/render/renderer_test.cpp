@@ -270,6 +270,69 @@ TEST_F(RenderingUi, WhatChangesOftenIsDrawnInEachFrameInItsPlaceAmongTheKeptUi) 
   EXPECT_PRED2(Near, ShownAt({440, 300}), (Pixel{0, 0, 128}));
 }
 
+// Where the kept UI is opaque, nothing under it is drawn or shown, and the 3D picture may leave out what a band of it
+// from side to side covers. Everywhere else the screen must be what it is without that UI, to the last pixel next to
+// it, and a clear quad kept over the opaque UI must still be blended onto it.
+TEST_F(RenderingUi, OpaqueUiAloneStandsWhereItIsAndTheRestIsAsWithoutIt) {
+  Service<Display>().SetRenderResolution(63, 112);
+  Show(Square(), {0, 0, 0}, Flag()).Object().SetLocalScale({40, 40, 1});
+  ui::Canvas& often = ui::MakeCanvas(Scene::Root(), "Often", -1);
+  often.changesOften = true;
+  Box(often, "Under", {200, 400}, Color::Hex(0xff00ff));
+  Box(often, "Beside", {360, 1200}, Color::Hex(0xff00ff));
+  // In pixels: a band of 90x50 at the bottom; a box from x 32.75 to 63.25, which leaves the cell between them partly
+  // uncovered, as no pixel is drawn but those whose centres it holds; at the top, a band of 90x30 made of two; and
+  // one cut to 20x40 from (70, 50) by the box it lies in.
+  struct Opaque {
+    Vec2 center, size;
+    PixelRect pixels;
+  };
+  const Opaque opaque[] = {{{360, 200}, {720, 400}, {0, 0, 90, 50}},
+                           {{384, 904}, {244, 400}, {33, 88, 30, 50}},
+                           {{360, 1240}, {720, 80}, {0, 150, 90, 10}},
+                           {{360, 1120}, {720, 160}, {0, 130, 90, 20}},
+                           {{640, 560}, {320, 640}, {70, 50, 20, 40}}};
+  ui::Widget& window = ui::Make(canvas, "Window", ui::At(ui::kBottomLeft, {640, 560}, {160, 320}));
+  window.clips = true;
+  std::vector<ui::Image*> boxes;
+  for (const Opaque& box : opaque) {
+    const bool inWindow = &box == &opaque[4];
+    ui::Image& image = ui::Make<ui::Image>(
+        inWindow ? ui::Parent(window) : ui::Parent(canvas), "Opaque",
+        inWindow ? ui::At(ui::kCenter, {0, 0}, box.size) : ui::At(ui::kBottomLeft, box.center, box.size));
+    image.cornerRadius = 0;
+    image.color = Color::Hex(0x00ffff);
+    boxes.push_back(&image);
+  }
+  ui::Image& glass = Box("Glass", {80, 80}, Color::Hex(0xffffff, 0.5f));
+
+  const auto shot = [&](bool shown) {
+    for (ui::Image* box : boxes) box->Object().SetShown(shown);
+    glass.Object().SetShown(shown);
+    runtime.Frames();
+    return renderer.Screenshot();
+  };
+  const Texture without = shot(false), with = shot(true);
+  int wrong = 0;
+  for (int y = 0; y < with.Height(); ++y) {
+    for (int x = 0; x < with.Width(); ++x) {
+      const Pixel seen = with.At(x, with.Height() - 1 - y);
+      const bool covered = std::ranges::any_of(opaque, [&](const Opaque& box) {
+        const PixelRect& rect = box.pixels;
+        return x >= rect.x && x < rect.x + rect.width && y >= rect.y && y < rect.y + rect.height;
+      });
+      if (x < 20 && y < 20) {
+        wrong += !Near(seen, {128, 255, 255});
+      } else if (covered) {
+        wrong += seen != Pixel{0, 255, 255};
+      } else {
+        wrong += seen != without.At(x, with.Height() - 1 - y);
+      }
+    }
+  }
+  EXPECT_EQ(wrong, 0);
+}
+
 TEST_F(RenderingUi, BesideBarsTheUiStaysOverItsPlaceInThePicture) {
   Box("Corner", {80, 80}, Color::Hex(0xff0000));
   runtime.Frames();
