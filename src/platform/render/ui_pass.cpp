@@ -91,8 +91,9 @@ void UiPass::Refresh(glm::ivec2 pixels, const std::function<bool(const Texture&)
   glBindFramebuffer(GL_FRAMEBUFFER, layer_->framebuffer);
   glViewport(0, 0, pixels.x, pixels.y);
   Plan(list, areas, screen);
-  PlanStraight(list, screen);
-  FindContent(list, screen);
+  const Bands bands = OpaqueBands(pixels);
+  PlanStraight(list, screen, bands);
+  FindContent(list, screen, bands);
   if (!draws_.empty() || !underDraws_.empty() || !overDraws_.empty()) Upload(list);
 
   glEnable(GL_SCISSOR_TEST);
@@ -171,17 +172,20 @@ void UiPass::Plan(const ui::DrawList& list, const std::vector<Rect>& areas, Vec2
   }
 }
 
-// What is drawn straight is drawn whole, each batch in one call.
-void UiPass::PlanStraight(const ui::DrawList& list, Vec2 screen) {
+// What is drawn straight is drawn whole, each batch in one call; what is drawn under the layer leaves out the bands
+// that the layer hides.
+void UiPass::PlanStraight(const ui::DrawList& list, Vec2 screen, const Bands& bands) {
   underDraws_.clear();
   overDraws_.clear();
   const PixelRect whole{0, 0, layer_->size.x, layer_->size.y};
+  const PixelRect unhidden{0, bands.bottom, layer_->size.x, layer_->size.y - bands.bottom - bands.top};
   std::size_t firstQuad = 0;
   for (std::size_t batchIndex = 0; batchIndex < list.batches.size(); ++batchIndex) {
     const ui::DrawList::Batch& batch = list.batches[batchIndex];
     const std::size_t first = std::exchange(firstQuad, firstQuad + batch.quads);
     if (batch.place == ui::DrawList::Place::Kept) continue;
-    const PixelRect scissor = batch.clip ? whole.ClippedTo(ClipToPixels(*batch.clip, screen, layer_->size)) : whole;
+    const PixelRect& within = batch.place == ui::DrawList::Place::Under ? unhidden : whole;
+    const PixelRect scissor = batch.clip ? within.ClippedTo(ClipToPixels(*batch.clip, screen, layer_->size)) : within;
     if (scissor.Empty()) continue;
     const std::size_t firstIndex = indices_.size();
     for (std::size_t quad = first; quad < first + batch.quads; ++quad) {
@@ -227,7 +231,7 @@ UiPass::Bands UiPass::OpaqueBands(glm::ivec2 pixels) const {
 
 // A grid of cells this many pixels wide marks what the kept quads and those drawn under them reach into, and each
 // row of cells becomes runs of rectangles, joined with the same run of the row below. Coarse cells keep them few.
-void UiPass::FindContent(const ui::DrawList& list, Vec2 screen) {
+void UiPass::FindContent(const ui::DrawList& list, Vec2 screen, const Bands& bands) {
   const glm::ivec2 size = layer_->size, cells = (size + kCell - 1) / kCell;
   std::vector<bool> kept(static_cast<std::size_t>(cells.x) * cells.y), under(kept.size()), opaque(kept.size());
   std::size_t firstQuad = 0;
@@ -283,7 +287,6 @@ void UiPass::FindContent(const ui::DrawList& list, Vec2 screen) {
     }
   };
   ForOpaqueRects(list, screen, size, markOpaque);
-  const Bands bands = OpaqueBands(size);
   markOpaque({0, 0, size.x, bands.bottom});
   markOpaque({0, size.y - bands.top, size.x, bands.top});
 

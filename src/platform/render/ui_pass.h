@@ -65,11 +65,11 @@ class UiPass {
   };
 
   void Plan(const ui::DrawList& list, const std::vector<Rect>& areas, Vec2 screen);
-  void PlanStraight(const ui::DrawList& list, Vec2 screen);
+  void PlanStraight(const ui::DrawList& list, Vec2 screen, const Bands& bands);
   const std::vector<Draw>& StraightDraws(ui::DrawList::Place place) const {
     return place == ui::DrawList::Place::Under ? underDraws_ : overDraws_;
   }
-  void FindContent(const ui::DrawList& list, Vec2 screen);
+  void FindContent(const ui::DrawList& list, Vec2 screen, const Bands& bands);
   // Calls `found` with each rectangle of pixels that a kept quad fills with opaque colour.
   void ForOpaqueRects(const ui::DrawList& list, Vec2 screen, glm::ivec2 pixels,
                       const std::function<void(const PixelRect&)>& found) const;
