@@ -46,4 +46,16 @@ GlMesh::GlMesh(const Mesh& mesh) : deformed(!mesh.skin.empty() || !mesh.shapes.e
   geometry.SetIndices(mesh.indices);
 }
 
+bool GlMesh::Fits(const Mesh& mesh) const {
+  return !deformed && mesh.skin.empty() && mesh.shapes.empty() &&
+         geometry.Holds(std::as_bytes(std::span{mesh.vertices}).size(), mesh.indices.size());
+}
+
+bool GlMesh::Refill(const Mesh& mesh) {
+  if (deformed || !mesh.skin.empty() || !mesh.shapes.empty()) return false;
+  geometry.SetVertices(mesh.vertices);
+  geometry.SetIndices(mesh.indices);
+  return true;
+}
+
 }  // namespace brawnik

@@ -9,6 +9,11 @@ namespace brawnik {
 struct GlMesh {
   explicit GlMesh(const Mesh& mesh);
 
+  // Takes another mesh into the same buffers, if it is laid out alike: one that is not deformed.
+  bool Refill(const Mesh& mesh);
+  // Whether Refill would take it without making more room.
+  bool Fits(const Mesh& mesh) const;
+
   GlGeometry geometry;
   bool deformed;  // by bones or shapes
 };

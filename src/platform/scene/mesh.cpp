@@ -91,9 +91,13 @@ Mesh Mesh::Posed(std::span<const float> shapeWeights, std::span<const Mat4> bone
 MeshRef Share(Mesh mesh) {
   mesh.vertices.shrink_to_fit();
   mesh.indices.shrink_to_fit();
+  return ShareRoomy(std::move(mesh));
+}
+
+std::shared_ptr<Mesh> ShareRoomy(Mesh mesh) {
   Check(mesh);
   mesh.UpdateBounds();
-  return std::make_shared<const Mesh>(std::move(mesh));
+  return std::make_shared<Mesh>(std::move(mesh));
 }
 
 }  // namespace brawnik

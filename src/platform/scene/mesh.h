@@ -59,5 +59,8 @@ using MeshRef = std::shared_ptr<const Mesh>;
 
 // Updates the bounds and freezes the mesh. Throws std::invalid_argument when its lists do not fit together.
 MeshRef Share(Mesh mesh);
+// The same, but the mesh keeps the spare room of its lists, and stays open to whoever made it: for a mesh made anew
+// so often that its lists are worth handing on to the next one.
+std::shared_ptr<Mesh> ShareRoomy(Mesh mesh);
 
 }  // namespace brawnik

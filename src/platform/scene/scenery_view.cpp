@@ -30,7 +30,11 @@ Mat4 ScaledAbout(Vec3 center, float scale) {
 // Half of a thing faces away, and finding that out here is far cheaper than in a software renderer.
 class FrontCollector {
  public:
-  explicit FrontCollector(Vec3 eye) : eye_(eye) {}
+  // Fills `into`, emptied first, and uses `copies` for its own notes.
+  FrontCollector(Vec3 eye, Mesh& into, std::vector<std::uint32_t>& copies) : front(into), eye_(eye), copies_(copies) {
+    front.vertices.clear();
+    front.indices.clear();
+  }
 
   void Add(const Mesh& mesh, const Mat4& toWorld) {
     const Vec3 eye = glm::affineInverse(toWorld) * Vec4{eye_, 1};
@@ -47,7 +51,7 @@ class FrontCollector {
     }
   }
 
-  Mesh front;
+  Mesh& front;
 
  private:
   static constexpr std::uint32_t kNotCopied = -1;
@@ -59,7 +63,7 @@ class FrontCollector {
   }
 
   Vec3 eye_;
-  std::vector<std::uint32_t> copies_;
+  std::vector<std::uint32_t>& copies_;
 };
 
 }  // namespace
@@ -84,14 +88,23 @@ MeshRef SceneryView::VisiblePart(const Viewpoint& viewpoint) const {
     std::rotate(found, found + 1, seen_.end());
     return seen_.back().part;
   }
-  if (seen_.size() == kViewsKept) seen_.erase(seen_.begin());
+  if (seen_.size() == kViewsKept) {
+    Reclaim(std::move(seen_.front().part));
+    seen_.erase(seen_.begin());
+  }
   seen_.push_back({viewpoint.Position(), viewpoint.FocusDistance(), planetRadius, viewpoint.View(),
-                   viewpoint.Projection(), Share(Collect(viewpoint, planetRadius))});
+                   viewpoint.Projection(), ShareRoomy(Collect(viewpoint, planetRadius))});
   return seen_.back().part;
 }
 
+void SceneryView::Reclaim(std::shared_ptr<Mesh> part) const {
+  if (part.use_count() != 1) return;
+  spare_.vertices = std::move(part->vertices);
+  spare_.indices = std::move(part->indices);
+}
+
 Mesh SceneryView::Collect(const Viewpoint& viewpoint, float planetRadius) const {
-  FrontCollector visible{viewpoint.Position()};
+  FrontCollector visible{viewpoint.Position(), spare_, copies_};
   for (const Thing& thing : things_) {
     const float size = viewpoint.ApparentSize(thing.center, thing.radius), least = thing.levels->back().leastSize;
     if (!(size > least) || !viewpoint.Sees(thing.bounds)) continue;
@@ -100,7 +113,10 @@ Mesh SceneryView::Collect(const Viewpoint& viewpoint, float planetRadius) const 
     const float scale = size < least * kWholeFrom ? (size / least - 1) / (kWholeFrom - 1) : 1;
     visible.Add(*level.mesh, scale < 1 ? ScaledAbout(thing.center, scale) * thing.toWorld : thing.toWorld);
   }
-  return std::move(visible.front);
+  Mesh part;
+  part.vertices = std::move(spare_.vertices);
+  part.indices = std::move(spare_.indices);
+  return part;
 }
 
 }  // namespace brawnik

@@ -43,7 +43,7 @@ class SceneryView : public Listed<SceneryView> {
     Vec3 eye;
     float focusDistance, planetRadius;
     Mat4 view, projection;
-    MeshRef part;
+    std::shared_ptr<Mesh> part;
 
     bool IsFor(const Viewpoint& viewpoint, float radius) const;
   };
@@ -51,6 +51,8 @@ class SceneryView : public Listed<SceneryView> {
   static constexpr std::size_t kViewsKept = 1;
 
   Mesh Collect(const Viewpoint& viewpoint, float planetRadius) const;
+  // Keeps the lists of a mesh that nothing else holds, for the next one to fill.
+  void Reclaim(std::shared_ptr<Mesh> part) const;
 
   struct Thing {
     Levels levels;
@@ -62,6 +64,10 @@ class SceneryView : public Listed<SceneryView> {
 
   std::vector<Thing> things_;
   mutable std::vector<Seen> seen_;  // the latest last
+  // The camera moves in most frames, and a mesh of hundreds of kilobytes made anew each time would be fresh memory
+  // each time. So the lists of the mesh let go are filled again.
+  mutable Mesh spare_;
+  mutable std::vector<std::uint32_t> copies_;
 };
 
 }  // namespace brawnik

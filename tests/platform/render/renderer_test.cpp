@@ -139,6 +139,26 @@ TEST_F(Rendering, ChangedAndReplacedTexturesReachTheScreen) {
   EXPECT_EQ(SeenAt({0.5, -0.5, 0}), kGreen);
 }
 
+// The GPU's buffers of a mesh that is let go are filled again with the next one, which may be longer or shorter.
+TEST_F(Rendering, AMeshReplacedInEachFrameShowsOnlyItsOwnTriangles) {
+  const auto squaresAt = [](const std::vector<float>& xs) {
+    Mesh squares;
+    for (const float x : xs) squares.Append(Square(), glm::translate(Mat4{1}, {x, 0, 0}));
+    return Share(std::move(squares));
+  };
+  MeshView& view = Show(Square(), {0, 0, 0}, Flag());
+  view.mesh = Share(PosableSquare());  // a copy laid out otherwise, that no plain mesh can take over
+  SeenAt({});
+  for (const std::vector<float>& xs : std::vector<std::vector<float>>{{-3, 3}, {3}, {-3, 0, 3}, {0}, {}, {-3}}) {
+    view.mesh = squaresAt(xs);
+    for (const float x : {-3.f, 0.f, 3.f}) {
+      const bool shown = std::ranges::find(xs, x) != xs.end();
+      EXPECT_EQ(SeenAt({x, 0.5, 0}), shown ? kRed : kBlue) << xs.size() << " squares, at " << x;
+      EXPECT_EQ(SeenAt({x, -0.5, 0}), shown ? kGreen : kBlue) << xs.size() << " squares, at " << x;
+    }
+  }
+}
+
 TEST_F(Rendering, ADeferredTextureIsDrawnOnceWhenItIsFirstSeen) {
   int drawings = 0;
   const auto flag = std::make_shared<Texture>(Texture::Deferred([&drawings] {

@@ -113,5 +113,24 @@ TEST_F(Cameras, SceneryIsJoinedAgainOnlyWhenTheViewOrTheThingsChange) {
   EXPECT_NE(scenery.VisiblePart(camera.CurrentViewpoint()), more);
 }
 
+// The lists of a mesh that nobody holds any longer are filled again with the next view.
+TEST_F(Cameras, SceneryJoinedAgainInPlaceOfAMeshLetGoIsAsIfJoinedAfresh) {
+  const auto levels = SceneryView::ShareLevels({{Share(Square()), 0.01f}});
+  SceneryView scenery{Material{}};
+  for (const float x : {0.f, 1.f, 3.f}) scenery.Place(levels, Point({x, 5, -10}).WorldMatrix());
+  for (const Vec3& eye : {Vec3{0, 5, 0}, Vec3{0, 5, -30}, Vec3{-2, 5, 0}, Vec3{40, 5, 0}, Vec3{0, 5, 1}}) {
+    camera.Object().SetLocalPosition(eye);
+    SceneryView fresh{Material{}};
+    for (const float x : {0.f, 1.f, 3.f}) fresh.Place(levels, Point({x, 5, -10}).WorldMatrix());
+    const MeshRef expected = fresh.VisiblePart(camera.CurrentViewpoint());
+    const MeshRef part = scenery.VisiblePart(camera.CurrentViewpoint());
+    EXPECT_EQ(part->indices, expected->indices) << eye.x << ", " << eye.z;
+    ASSERT_EQ(part->vertices.size(), expected->vertices.size()) << eye.x << ", " << eye.z;
+    for (std::size_t i = 0; i < part->vertices.size(); ++i) {
+      EXPECT_THAT(part->vertices[i].position, IsAt(expected->vertices[i].position));
+    }
+  }
+}
+
 }  // namespace
 }  // namespace brawnik
