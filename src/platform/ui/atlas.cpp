@@ -26,8 +26,9 @@ constexpr double kLargeSpritesKeptSeconds = 5;
 // A large sprite drawn ahead waits this long for its first use, and is then kept as any other.
 constexpr double kPreparedSpritesKeptSeconds = 30;
 constexpr int kCornerRadius = 64;
-// Close enough together that no sprite is shrunk so far that it needs mipmaps.
-constexpr std::array kSpriteSizes{32, 48, 64, 96, 128, 192, 256, 384, 512, 768};
+// Close enough together that no sprite is shrunk so far that it needs mipmaps. A picture of 768 is 2.4 MB, and one a
+// little over 512 (the boost offer's rays) takes 1.6 MB at 640.
+constexpr std::array kSpriteSizes{32, 48, 64, 96, 128, 192, 256, 384, 512, 640, 768};
 
 int SizeFor(float pixels) { return *std::lower_bound(kSpriteSizes.begin(), kSpriteSizes.end() - 1, pixels); }
 
