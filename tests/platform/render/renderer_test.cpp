@@ -353,16 +353,76 @@ TEST_F(RenderingUi, OpaqueUiAloneStandsWhereItIsAndTheRestIsAsWithoutIt) {
   EXPECT_EQ(wrong, 0);
 }
 
+// The window's frame smooths the picture where it can afford to, and smoothing reads rows beyond those it shows: next
+// to bands of opaque UI, whose rows the picture leaves out, what shows must be as it is without them, at any 3D scale.
+TEST_F(RenderingUi, NextToOpaqueBandsTheWindowShowsThePictureAsWithoutThem) {
+  auto checker = std::make_shared<Texture>(32, 32, kBlack);
+  for (int y = 0; y < 32; ++y) {
+    for (int x = y % 2; x < 32; x += 2) checker->At(x, y) = Pixel{255, 255, 255};
+  }
+  MeshView& shown = Show(Square(), {0, 0, 0}, checker);
+  shown.Object().SetLocalScale({13, 23, 1});
+  shown.Object().SetLocalRotation(glm::angleAxis(0.3f, Vec3{0, 0, 1}));
+  // The bands' heights in points; some end halfway through a pixel.
+  struct Case {
+    glm::ivec2 render;
+    float bottom, top;
+  };
+  for (const Case& scale : {Case{{63, 112}, 400, 80}, Case{{54, 96}, 392, 88}, Case{{90, 160}, 404, 76},
+                            Case{{45, 80}, 396, 84}, Case{{72, 128}, 408, 72}, Case{{81, 144}, 388, 92}}) {
+    Service<Display>().SetRenderResolution(scale.render.x, scale.render.y);
+    ui::Image& low =
+        ui::Make<ui::Image>(canvas, "Low", ui::At(ui::kBottomLeft, {360, scale.bottom / 2}, {720, scale.bottom}));
+    ui::Image& high =
+        ui::Make<ui::Image>(canvas, "High", ui::At(ui::kBottomLeft, {360, 1280 - scale.top / 2}, {720, scale.top}));
+    for (ui::Image* band : {&low, &high}) {
+      band->cornerRadius = 0;
+      band->color = Color::Hex(0x00ffff);
+    }
+    const auto shot = [&](bool banded) {
+      low.Object().SetShown(banded);
+      high.Object().SetShown(banded);
+      runtime.Frames();
+      RenderTarget window({90, 160}, false);
+      renderer.DrawFrame({90, 160}, {0, 0, 90, 160}, window.Framebuffer());
+      return window.Read();
+    };
+    const Texture without = shot(false), with = shot(true);
+    // Rows from the top that no band reaches into.
+    const int first = static_cast<int>(std::ceil(scale.top / 8)),
+              end = 160 - static_cast<int>(std::ceil(scale.bottom / 8));
+    int wrong = 0;
+    for (int y = first; y < end; ++y) {
+      for (int x = 0; x < 90; ++x) wrong += with.At(x, y) != without.At(x, y);
+    }
+    EXPECT_EQ(wrong, 0) << "at a 3D scale of " << scale.render.x << " by " << scale.render.y;
+    low.Object().Destroy();
+    high.Object().Destroy();
+  }
+}
+
 TEST_F(RenderingUi, BesideBarsTheUiStaysOverItsPlaceInThePicture) {
   Box("Corner", {80, 80}, Color::Hex(0xff0000));
   runtime.Frames();
-  RenderTarget window({130, 160}, false);
-  renderer.DrawFrame({130, 160}, {20, 0, 90, 160}, window.Framebuffer());
-  const Texture shot = window.Read();
-  EXPECT_EQ(shot.At(20 + 10, 159 - 10), kRed);
-  EXPECT_EQ(shot.At(20 + 30, 159 - 10), kBlue);
-  EXPECT_EQ(shot.At(20 + 10, 159 - 30), kBlue);
-  for (const int barX : {10, 125}) EXPECT_EQ(shot.At(barX, 80), (Pixel{0x1b, 0x23, 0x47})) << barX;
+  // Bars at the sides, and below and above; a point of each bar, from the bottom left.
+  struct Case {
+    glm::ivec2 window;
+    PixelRect screen;
+    std::array<glm::ivec2, 2> inBars;
+  };
+  for (const Case& shape : {Case{{130, 160}, {20, 0, 90, 160}, {{{10, 80}, {125, 80}}}},
+                            Case{{90, 200}, {0, 20, 90, 160}, {{{45, 5}, {45, 195}}}}}) {
+    RenderTarget window(shape.window, false);
+    renderer.DrawFrame(shape.window, shape.screen, window.Framebuffer());
+    const Texture shot = window.Read();
+    const auto at = [&](int x, int y) { return shot.At(x, shape.window.y - 1 - y); };
+    const int x = shape.screen.x, y = shape.screen.y;
+    EXPECT_EQ(at(x + 10, y + 10), kRed) << shape.window.x;
+    EXPECT_EQ(at(x + 30, y + 10), kBlue) << shape.window.x;
+    EXPECT_EQ(at(x + 10, y + 30), kBlue) << shape.window.x;
+    for (const glm::ivec2& bar : shape.inBars)
+      EXPECT_EQ(at(bar.x, bar.y), (Pixel{0x1b, 0x23, 0x47})) << bar.x << ", " << bar.y;
+  }
 }
 
 TEST_F(RenderingUi, AStageShownInTheUiShowsEachNewPictureOfIt) {
