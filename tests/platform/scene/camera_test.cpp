@@ -111,6 +111,7 @@ TEST_F(Cameras, SceneryIsJoinedAgainOnlyWhenTheViewOrTheThingsChange) {
 
   camera.Object().SetLocalPosition({0, 5, 1});
   EXPECT_NE(scenery.VisiblePart(camera.CurrentViewpoint()), more);
+  EXPECT_EQ(more->TriangleCount(), 2 * first->TriangleCount()) << "a part that is still held keeps its lists";
 }
 
 // The lists of a mesh that nobody holds any longer are filled again with the next view.
