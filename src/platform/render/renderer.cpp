@@ -58,9 +58,10 @@ struct Renderer::Passes {
       stages.insert(camera->target.get());
     }
     const Camera* const camera = ui.CoversScreen() ? nullptr : Camera::Main();
-    if (camera)
-      DrawWorld(*camera, edges == Edges::Multisampled, ui.OpaqueBands({screen.width, screen.height}), screen.height);
-    ui.Refresh({screen.width, screen.height}, [&](const Texture& texture) { return stages.contains(&texture); });
+    const glm::ivec2 layer{screen.width, screen.height};
+    const UiPass::Bands bands = ui.OpaqueBands(layer);
+    if (camera) DrawWorld(*camera, edges == Edges::Multisampled, bands, screen.height);
+    ui.Refresh(layer, bands, [&](const Texture& texture) { return stages.contains(&texture); });
     const GLuint picture = camera ? world->Picture() : 0;
 
     glBindFramebuffer(GL_FRAMEBUFFER, framebuffer);

@@ -78,7 +78,7 @@ void UiPass::Prepare() {
   }
 }
 
-void UiPass::Refresh(glm::ivec2 pixels, const std::function<bool(const Texture&)>& unsteady) {
+void UiPass::Refresh(glm::ivec2 pixels, const Bands& bands, const std::function<bool(const Texture&)>& unsteady) {
   if (!layer_ || layer_->size != pixels) {
     layer_.emplace(pixels);
     changes_.Forget();
@@ -91,7 +91,6 @@ void UiPass::Refresh(glm::ivec2 pixels, const std::function<bool(const Texture&)
   glBindFramebuffer(GL_FRAMEBUFFER, layer_->framebuffer);
   glViewport(0, 0, pixels.x, pixels.y);
   Plan(list, areas, screen);
-  const Bands bands = OpaqueBands(pixels);
   PlanStraight(list, screen, bands);
   FindContent(list, screen, bands);
   if (!draws_.empty() || !underDraws_.empty() || !overDraws_.empty()) Upload(list);

@@ -21,9 +21,16 @@ class UiPass {
   void Prepare();
   // Whether what was prepared hides all of the 3D picture.
   bool CoversScreen() const { return painter_.List().coversScreen; }
-  // Brings the layer up to date at that many pixels for the whole screen. `unsteady` names the textures that were
-  // drawn into on the GPU since the last frame. Leaves another framebuffer bound.
-  void Refresh(glm::ivec2 pixels, const std::function<bool(const Texture&)>& unsteady);
+  // How many rows of pixels at the bottom and at the top of a layer of that size the prepared UI covers with opaque
+  // colour from side to side: the 3D picture need not be drawn under them.
+  struct Bands {
+    int bottom = 0, top = 0;
+  };
+  Bands OpaqueBands(glm::ivec2 pixels) const;
+  // Brings the layer up to date at that many pixels for the whole screen, with the bands OpaqueBands found for it.
+  // `unsteady` names the textures that were drawn into on the GPU since the last frame. Leaves another framebuffer
+  // bound.
+  void Refresh(glm::ivec2 pixels, const Bands& bands, const std::function<bool(const Texture&)>& unsteady);
   // A GL texture of the layer's size: the UI, its colours multiplied by its alpha.
   GLuint Layer() const { return layer_->picture; }
   // Whether some of the UI is not in the layer, but must be drawn under it or over it with DrawStraight.
@@ -38,12 +45,6 @@ class UiPass {
     std::vector<PixelRect> uiAlone;     // the layer is opaque, so nothing under it shows
   };
   const Regions& ScreenRegions() const { return regions_; }
-  // How many rows of pixels at the bottom and at the top of a layer of that size the prepared UI covers with opaque
-  // colour from side to side: the 3D picture need not be drawn under them.
-  struct Bands {
-    int bottom = 0, top = 0;
-  };
-  Bands OpaqueBands(glm::ivec2 pixels) const;
 
   // Of the last refresh: the share of the layer's pixels that were drawn again.
   float RedrawnShare() const { return redrawnShare_; }

@@ -78,17 +78,6 @@ void Painter::EndFrame() {
 // Those that change often and come before all others are drawn under the kept UI. Any other goes over it, when no kept
 // quad after it reaches any of its own.
 void Painter::PlaceCanvases() {
-  const auto boundsOf = [this](std::size_t quad) {
-    Rect bounds{list_.vertices[quad * 4].position, list_.vertices[quad * 4].position};
-    for (std::size_t corner = 1; corner < 4; ++corner) {
-      bounds.min = glm::min(bounds.min, list_.vertices[quad * 4 + corner].position);
-      bounds.max = glm::max(bounds.max, list_.vertices[quad * 4 + corner].position);
-    }
-    return bounds;
-  };
-  const auto overlap = [](const Rect& a, const Rect& b) {
-    return a.min.x < b.max.x && b.min.x < a.max.x && a.min.y < b.max.y && b.min.y < a.max.y;
-  };
   std::vector<std::size_t> firstQuads{0};
   for (const DrawList::Batch& batch : list_.batches) firstQuads.push_back(firstQuads.back() + batch.quads);
   const auto quadsOf = [&](std::size_t part) {
@@ -109,14 +98,14 @@ void Painter::PlaceCanvases() {
     const auto [first, end] = quadsOf(part);
     bool over = canvases_[part].changesOften;
     for (std::size_t quad = first; over && quad < end; ++quad) {
-      const Rect bounds = boundsOf(quad);
-      over = std::ranges::none_of(keptAfter, [&](const Rect& kept) { return overlap(bounds, kept); });
+      const Rect bounds = list_.QuadBounds(quad);
+      over = std::ranges::none_of(keptAfter, [&](const Rect& kept) { return !bounds.ClippedTo(kept).Empty(); });
     }
     if (over) {
       place(part, DrawList::Place::Over);
       continue;
     }
-    for (std::size_t quad = first; quad < end; ++quad) keptAfter.push_back(boundsOf(quad));
+    for (std::size_t quad = first; quad < end; ++quad) keptAfter.push_back(list_.QuadBounds(quad));
   }
 }
 
