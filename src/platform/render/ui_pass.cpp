@@ -23,6 +23,12 @@ PixelRect ToPixels(const Rect& rect, Vec2 screen, glm::ivec2 pixels) {
   return {low.x, low.y, high.x - low.x, high.y - low.y};
 }
 
+// The points of the screen that whole pixels of the layer cover.
+Rect ToPoints(const PixelRect& rect, Vec2 screen, glm::ivec2 pixels) {
+  const Vec2 scale = screen / Vec2(pixels);
+  return {Vec2{rect.x, rect.y} * scale, Vec2{rect.x + rect.width, rect.y + rect.height} * scale};
+}
+
 // A clip keeps the pixels whose centres it holds.
 PixelRect ClipToPixels(const Rect& clip, Vec2 screen, glm::ivec2 pixels) {
   const auto toPixel = [&](Vec2 point) {
@@ -137,7 +143,9 @@ void UiPass::DrawOne(const ui::DrawList& list, const Draw& draw, glm::ivec2 corn
 }
 
 // For each area, every quad that reaches into it is drawn again, in the list's order, and none beyond it: a software
-// renderer pays for each triangle that it is handed, even one that its scissor throws away.
+// renderer pays for each triangle that it is handed, even one that its scissor throws away. The area is cleared out to
+// whole pixels, and a quad that ends short of it may still hold the centre of one of them, so it is those pixels that
+// a quad must reach.
 void UiPass::Plan(const ui::DrawList& list, const std::vector<Rect>& areas, Vec2 screen) {
   draws_.clear();
   indices_.clear();
@@ -145,9 +153,9 @@ void UiPass::Plan(const ui::DrawList& list, const std::vector<Rect>& areas, Vec2
   quadBounds.resize(list.vertices.size() / 4);
   for (std::size_t quad = 0; quad < quadBounds.size(); ++quad) quadBounds[quad] = list.QuadBounds(quad);
   for (std::size_t areaIndex = 0; areaIndex < areas.size(); ++areaIndex) {
-    const Rect& area = areas[areaIndex];
-    const PixelRect inPixels = ToPixels(area, screen, layer_->size);
+    const PixelRect inPixels = ToPixels(areas[areaIndex], screen, layer_->size);
     if (inPixels.Empty()) continue;
+    const Rect area = ToPoints(inPixels, screen, layer_->size);
     std::size_t firstQuad = 0;
     for (std::size_t batchIndex = 0; batchIndex < list.batches.size(); ++batchIndex) {
       const ui::DrawList::Batch& batch = list.batches[batchIndex];

@@ -247,6 +247,55 @@ TEST_F(RenderingUi, TheUiIsDrawnAgainWhereItChangedAndStaysRightElsewhere) {
   EXPECT_EQ(ShownAt(kLow), kGreen);
 }
 
+// Where the UI changes, its area is drawn again out to whole pixels. A still box beside it whose edge lies part way
+// into such a pixel fills that pixel too when it covers its centre, so it must be drawn again there, on every side and
+// at every gap: wherever the changing box is not, the screen must stay as it was when first drawn whole.
+TEST_F(RenderingUi, UiBesideAChangeStaysWholeToItsLastPixel) {
+  // In pixels, from the bottom left: 30.375 to 59.625 across and 65.375 to 94.625 up.
+  ui::Image& still = Box("Still", {360, 640}, Color::Hex(0x00ff00));
+  still.Place(ui::At(ui::kBottomLeft, {360, 640}, {234, 234}));
+  ui::Image& pulse = Box("Pulse", {0, 0}, Color::Hex(0xff0000));
+  // A texture of their own, which stays the same: the atlas's page takes a new letter in each frame for a while, and
+  // all that it shows counts as changed meanwhile.
+  const auto white = std::make_shared<Texture>(4, 4, Pixel{255, 255, 255});
+  still.texture = pulse.texture = white;
+  pulse.Object().Hide();
+  const Texture whole = renderer.Screenshot();
+  pulse.Object().Show();
+  struct Side {
+    const char* name;
+    Vec2 direction;
+  };
+  for (const Side& side :
+       {Side{"left", {-1, 0}}, Side{"right", {1, 0}}, Side{"below", {0, -1}}, Side{"above", {0, 1}}}) {
+    for (const float gap : {1.f, 1.125f, 1.25f, 1.375f, 1.5f, 2.f}) {
+      // Pixels left wrong by the last case are drawn again with the still box.
+      still.Object().Hide();
+      renderer.Screenshot();
+      still.Object().Show();
+      // A box of 10 pixels, `gap` pixels from the still one, which moves there and then changes its colour.
+      const Vec2 center = Vec2{360, 640} + side.direction * (117 + 8 * gap + 40);
+      pulse.Place(ui::At(ui::kBottomLeft, center, {80, 80}));
+      pulse.color = Color::Hex(0xff0000);
+      renderer.Screenshot();
+      pulse.color = Color::Hex(0x000000);
+      const Texture shot = renderer.Screenshot();
+      // The pulse's pixels, rounded outward, from the top left as the shot is.
+      const Vec2 low = (center - 40.f) / 8.f, high = (center + 40.f) / 8.f;
+      const int left = static_cast<int>(std::floor(low.x)), right = static_cast<int>(std::ceil(high.x));
+      const int top = 160 - static_cast<int>(std::ceil(high.y)), bottom = 160 - static_cast<int>(std::floor(low.y));
+      int wrong = 0;
+      for (int y = 0; y < whole.Height(); ++y) {
+        for (int x = 0; x < whole.Width(); ++x) {
+          const bool inPulse = x >= left && x < right && y >= top && y < bottom;
+          wrong += !inPulse && shot.At(x, y) != whole.At(x, y);
+        }
+      }
+      EXPECT_EQ(wrong, 0) << "with the change " << side.name << ", " << gap << " pixels away";
+    }
+  }
+}
+
 bool Near(Pixel seen, Pixel expected) {
   const auto near = [](int a, int b) { return std::abs(a - b) <= 3; };
   return near(seen.r, expected.r) && near(seen.g, expected.g) && near(seen.b, expected.b);
