@@ -7,6 +7,7 @@
 #include <string>
 
 #include "platform/device/display.h"
+#include "platform/render/software_threads.h"
 
 namespace brawnik {
 namespace {
@@ -17,6 +18,7 @@ constexpr glm::ivec2 kLeastSize{180, 320};
 [[noreturn]] void Fail(const std::string& problem) { throw std::runtime_error(problem + ": " + SDL_GetError()); }
 
 SDL_Window* Open(const char* title) {
+  BoundSoftwareDrawingThreads();
   SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_ES);
   SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, 3);
   SDL_GL_SetAttribute(SDL_GL_CONTEXT_MINOR_VERSION, 0);

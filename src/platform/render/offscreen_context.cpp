@@ -6,9 +6,12 @@
 
 #include <stdexcept>
 
+#include "platform/render/software_threads.h"
+
 namespace brawnik {
 
 OffscreenContext::OffscreenContext() {
+  BoundSoftwareDrawingThreads();
   constexpr EGLint kVersion[] = {EGL_CONTEXT_MAJOR_VERSION, 3, EGL_NONE};
   display_ = eglGetPlatformDisplay(EGL_PLATFORM_SURFACELESS_MESA, EGL_DEFAULT_DISPLAY, nullptr);
   if (eglInitialize(display_, nullptr, nullptr) && eglBindAPI(EGL_OPENGL_ES_API)) {
