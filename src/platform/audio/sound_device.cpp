@@ -2,6 +2,7 @@
 
 #include <AL/al.h>
 #include <AL/alc.h>
+#include <AL/alext.h>
 #include <AL/efx.h>
 #include <fcntl.h>
 #include <unistd.h>
@@ -11,6 +12,7 @@
 
 #include "platform/audio/synth.h"
 #include "platform/runtime/log.h"
+#include "platform/runtime/process_memory.h"
 
 namespace brawnik {
 namespace {
@@ -128,16 +130,33 @@ class OpenAlDevice : public SoundDevice, public std::enable_shared_from_this<Ope
   ALCcontext* context_;
 };
 
+// Making a context, the library clears about 7.5 MB for its voices, of which the few dozen sounds that the game plays
+// at once touch little again. The pages that hold only zeros go back to the system. The device is paused meanwhile,
+// so that its mixer, the one thread that could write to them, is stopped.
+ALCcontext* NewContext(ALCdevice* device) {
+  constexpr ALCint kWithoutEffects[] = {ALC_MAX_AUXILIARY_SENDS, 0, 0};
+  const auto pause = reinterpret_cast<LPALCDEVICEPAUSESOFT>(alcGetProcAddress(device, "alcDevicePauseSOFT"));
+  const auto resume = reinterpret_cast<LPALCDEVICERESUMESOFT>(alcGetProcAddress(device, "alcDeviceResumeSOFT"));
+  if (!alcIsExtensionPresent(device, "ALC_SOFT_pause_device") || !pause || !resume) {
+    return alcCreateContext(device, kWithoutEffects);
+  }
+  pause(device);
+  const MemoryMap before;
+  ALCcontext* const context = alcCreateContext(device, kWithoutEffects);
+  before.ReturnZeroPagesOfNewBlocks();
+  resume(device);
+  return context;
+}
+
 }  // namespace
 
 std::shared_ptr<SoundDevice> OpenSoundDevice() {
-  constexpr ALCint kWithoutEffects[] = {ALC_MAX_AUXILIARY_SENDS, 0, 0};
   ALCdevice* device = nullptr;
   ALCcontext* context = nullptr;
   {
     const QuietStandardError quiet;
     device = alcOpenDevice(nullptr);
-    context = device ? alcCreateContext(device, kWithoutEffects) : nullptr;
+    context = device ? NewContext(device) : nullptr;
   }
   if (context) return std::make_shared<OpenAlDevice>(device, context);
   if (device) alcCloseDevice(device);

@@ -54,6 +54,25 @@ TEST(SoundDevice, IsOpenedWithoutALineOfTheSoundLibrariesOwn) {
   EXPECT_EQ(text, "");
 }
 
+double ResidentPrivateMegabytes() {
+  std::ifstream status("/proc/self/status");
+  for (std::string line; std::getline(status, line);) {
+    if (line.starts_with("RssAnon:")) return std::stod(line.substr(8)) / 1024;
+  }
+  return 0;
+}
+
+// The library clears a table for hundreds of voices when it makes a context, about 7.5 MB, and the game sounds a few
+// dozen at most.
+TEST(SoundDevice, KeepsLittleOfTheMemoryThatItsLibraryClearsForVoices) {
+  setenv("ALSOFT_DRIVERS", "null", true);
+  const TestRuntime runtime;
+  const double before = ResidentPrivateMegabytes();
+  const auto device = OpenSoundDevice();
+  ASSERT_TRUE(device);
+  EXPECT_LT(ResidentPrivateMegabytes() - before, 3);
+}
+
 TEST(Notation, ReadsChordsHoldsRestsAndPhrases) {
   EXPECT_THAT(ReadNotes("A4+c#5 - | . - low", {{"low", "A2 -"}}, {}, 0.5f),
               ElementsAre(IsNote(0, 1, 440, 1), IsNote(0, 1, 554.37f, 0.5f), IsNote(2, 1, 110, 1)));
