@@ -4,7 +4,6 @@
 uniform sampler2D world;
 uniform sampler2D ui;
 uniform vec2 reach;
-uniform ivec2 corner;  // of the screen in the framebuffer
 uniform vec3 backdrop;
 in vec2 place;
 out vec4 pixel;
@@ -34,13 +33,14 @@ vec3 World() {
 }
 
 void main() {
-  // The UI's colours are already multiplied by its alpha.
+  // The UI's colours are already multiplied by its alpha. The layer has the screen's pixels, and a nearest sample at
+  // each pixel's centre reads its own: software samples a texture faster than it fetches a texel.
 #if defined(UI_ALONE)
-  pixel = texelFetch(ui, ivec2(gl_FragCoord.xy) - corner, 0);
+  pixel = textureLod(ui, place, 0.0);
 #elif defined(WORLD_ALONE)
   pixel = vec4(World(), 1.0);
 #else
-  vec4 front = texelFetch(ui, ivec2(gl_FragCoord.xy) - corner, 0);
+  vec4 front = textureLod(ui, place, 0.0);
   pixel = vec4(front.rgb + World() * (1.0 - front.a), 1.0);
 #endif
 }

@@ -46,7 +46,6 @@ void ScreenPass::Draw(World world, GLuint picture, Vec2 pictureSize, GLuint ui, 
     if (rects.empty()) continue;
     program->Use();
     program->Set("ui", 1);
-    program->Set("corner", glm::ivec2{viewport.x, viewport.y});
     program->Set("backdrop", Vec3{backdrop.r, backdrop.g, backdrop.b});
     if (world == World::Smoothed) program->Set("reach", kReachPixels / pictureSize);
     Fill(regions_[part], rects, viewport);
@@ -60,7 +59,6 @@ void ScreenPass::Draw(World world, GLuint picture, Vec2 pictureSize, GLuint ui, 
   const GlProgram& program = UiAlone();
   program.Use();
   program.Set("ui", 1);
-  program.Set("corner", glm::ivec2{viewport.x, viewport.y});
   if (!regions.uiOver.empty()) {
     // The UI's colours are already multiplied by its alpha.
     glEnable(GL_BLEND);
