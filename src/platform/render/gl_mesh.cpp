@@ -21,11 +21,13 @@ std::vector<Deformation> DeformationsOf(const Mesh& mesh) {
   return deformations;
 }
 
+bool Deformed(const Mesh& mesh) { return !mesh.skin.empty() || !mesh.shapes.empty(); }
+
 GlAttribute OffsetAttribute(int index) { return {6 + index, 3, offsetof(Deformation, offsets) + index * sizeof(Vec3)}; }
 
 }  // namespace
 
-GlMesh::GlMesh(const Mesh& mesh) : deformed(!mesh.skin.empty() || !mesh.shapes.empty()) {
+GlMesh::GlMesh(const Mesh& mesh) : deformed(Deformed(mesh)) {
   using enum GlAttribute::Type;
   geometry.AddStream(sizeof(Vertex), {{0, 3, offsetof(Vertex, position)},
                                       {1, 3, offsetof(Vertex, normal)},
@@ -47,12 +49,12 @@ GlMesh::GlMesh(const Mesh& mesh) : deformed(!mesh.skin.empty() || !mesh.shapes.e
 }
 
 bool GlMesh::Fits(const Mesh& mesh) const {
-  return !deformed && mesh.skin.empty() && mesh.shapes.empty() &&
+  return !deformed && !Deformed(mesh) &&
          geometry.Holds(std::as_bytes(std::span{mesh.vertices}).size(), mesh.indices.size());
 }
 
 bool GlMesh::Refill(const Mesh& mesh) {
-  if (deformed || !mesh.skin.empty() || !mesh.shapes.empty()) return false;
+  if (deformed || Deformed(mesh)) return false;
   geometry.SetVertices(mesh.vertices);
   geometry.SetIndices(mesh.indices);
   return true;
