@@ -125,6 +125,7 @@ struct Renderer::Passes {
   ScreenPass screenPass{gpu};
   UiPass ui{gpu};
   std::optional<RenderTarget> world, stage, picture;
+  Edges shownEdges = smooth;
 };
 
 Renderer::Renderer(GlCurrent) : passes_(std::make_unique<Passes>()) {
@@ -137,8 +138,13 @@ Renderer::Renderer(GlCurrent) : passes_(std::make_unique<Passes>()) {
 Renderer::~Renderer() = default;
 
 void Renderer::DrawFrame(glm::ivec2 window, const PixelRect& screen, unsigned framebuffer) {
-  passes_->DrawFrame(framebuffer, window, screen,
-                     Service<Display>().qualityLevel > Display::kLowestQuality ? passes_->smooth : Edges::Plain);
+  const Edges edges = Service<Display>().qualityLevel > Display::kLowestQuality ? passes_->smooth : Edges::Plain;
+  // Once the lowest quality is asked for, it is seldom left again: the smoothed picture's programs, the dearest
+  // of the screen's, need not hold their memory until then.
+  if (passes_->shownEdges == Edges::Filtered && edges != Edges::Filtered)
+    passes_->screenPass.LetGo(ScreenPass::World::Smoothed);
+  passes_->shownEdges = edges;
+  passes_->DrawFrame(framebuffer, window, screen, edges);
 }
 
 Texture Renderer::Screenshot() {

@@ -31,6 +31,10 @@ const GlProgram& ScreenPass::UiAlone() {
   return *uiAlone_;
 }
 
+void ScreenPass::LetGo(World world) {
+  for (const bool withUi : {false, true}) programs_[static_cast<std::size_t>(world) * 2 + (withUi ? 1 : 0)].reset();
+}
+
 void ScreenPass::Draw(World world, GLuint picture, Vec2 pictureSize, GLuint ui, const Color& backdrop,
                       const Regions& regions, const std::function<void()>& between) {
   glm::ivec4 viewport;

@@ -32,6 +32,10 @@ class ScreenPass {
   void Draw(World world, GLuint picture, Vec2 pictureSize, GLuint ui, const Color& backdrop, const Regions& regions,
             const std::function<void()>& between);
 
+  // Gives back the memory of the programs that show `world`, for a picture that is not to be shown so again. They
+  // are made anew if it is.
+  void LetGo(World world);
+
  private:
   // Made when first used, as each costs memory: the 3D picture shown plainly, smoothed or not at all, with the UI
   // over it or alone; and the UI alone.

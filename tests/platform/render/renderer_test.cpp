@@ -1,6 +1,7 @@
 #include "platform/render/renderer.h"
 
 #include "platform/desktop/window.h"
+#include "platform/device/device_facts.h"
 #include "platform/device/display.h"
 #include "platform/render/model_preview.h"
 #include "platform/render/offscreen.h"
@@ -448,6 +449,46 @@ TEST_F(RenderingUi, NextToOpaqueBandsTheWindowShowsThePictureAsWithoutThem) {
     low.Object().Destroy();
     high.Object().Destroy();
   }
+}
+
+// The GL programs alive, among the first names that a driver hands out.
+int LivePrograms() {
+  int live = 0;
+  for (GLuint name = 1; name < 4096; ++name) live += glIsProgram(name) == GL_TRUE;
+  return live;
+}
+
+// At the lowest quality the window shows the picture plainly, and the programs that smooth it give their memory back
+// until a higher quality asks for them again.
+TEST_F(RenderingUi, AtTheLowestQualityTheWindowHoldsNoSmoothingAndSmoothsAsBeforeWhenItRises) {
+  auto checker = std::make_shared<Texture>(32, 32, kBlack);
+  for (int y = 0; y < 32; ++y) {
+    for (int x = y % 2; x < 32; x += 2) checker->At(x, y) = Pixel{255, 255, 255};
+  }
+  MeshView& shown = Show(Square(), {0, 0, 0}, checker);
+  shown.Object().SetLocalScale({13, 23, 1});
+  shown.Object().SetLocalRotation(glm::angleAxis(0.3f, Vec3{0, 0, 1}));
+  Service<Display>().SetRenderResolution(63, 112);
+  // Half clear, so that the picture is also shown under the UI.
+  Box("Corner", {360, 640}, Color{1, 0, 0, 0.5f});
+  Display& display = Service<Display>();
+  const auto frame = [&](int quality) {
+    display.qualityLevel = quality;
+    runtime.Frames();
+    RenderTarget window({90, 160}, false);
+    renderer.DrawFrame({90, 160}, {0, 0, 90, 160}, window.Framebuffer());
+    return std::pair{window.Read(), LivePrograms()};
+  };
+  const auto same = [](const Texture& a, const Texture& b) { return std::ranges::equal(a.Pixels(), b.Pixels()); };
+  const auto [plain, plainHeld] = frame(Display::kLowestQuality);
+  const auto [smoothed, smoothedHeld] = frame(Display::kHighestQuality);
+  if (!Service<DeviceFacts>().drawsInSoftware || same(plain, smoothed))
+    GTEST_SKIP() << "Here the window does not smooth the picture with a filter of its own.";
+  EXPECT_GT(smoothedHeld, plainHeld);
+  const auto [plainAgain, heldAgain] = frame(Display::kLowestQuality);
+  EXPECT_EQ(heldAgain, plainHeld);
+  EXPECT_TRUE(same(plainAgain, plain));
+  EXPECT_TRUE(same(frame(Display::kHighestQuality).first, smoothed));
 }
 
 TEST_F(RenderingUi, BesideBarsTheUiStaysOverItsPlaceInThePicture) {
