@@ -58,6 +58,8 @@ struct Renderer::Passes {
       stages.insert(camera->target.get());
     }
     const Camera* const camera = ui.CoversScreen() ? nullptr : Camera::Main();
+    // The screen goes without a 3D picture, other than under opaque UI, only while the game loads.
+    if (camera) screenPass.LetGo(ScreenPass::World::None);
     const glm::ivec2 layer{screen.width, screen.height};
     const UiPass::Bands bands = ui.OpaqueBands(layer);
     if (camera) DrawWorld(*camera, edges == Edges::Multisampled, bands, screen.height);

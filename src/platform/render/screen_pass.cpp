@@ -43,15 +43,16 @@ void ScreenPass::Draw(World world, GLuint picture, Vec2 pictureSize, GLuint ui, 
   glBindTexture(GL_TEXTURE_2D, ui);
   glActiveTexture(GL_TEXTURE0);
   glBindTexture(GL_TEXTURE_2D, world == World::None ? 0 : picture);
-  const std::array parts{std::pair{&ProgramFor(world, true), regions.together},
-                         std::pair{&ProgramFor(world, false), regions.worldAlone}};
+  // A program is made only for a region that has something, as opaque UI over all the screen leaves them empty.
+  const std::array parts{std::pair{true, regions.together}, std::pair{false, regions.worldAlone}};
   for (std::size_t part = 0; part < parts.size(); ++part) {
-    const auto& [program, rects] = parts[part];
+    const auto& [withUi, rects] = parts[part];
     if (rects.empty()) continue;
-    program->Use();
-    program->Set("ui", 1);
-    program->Set("backdrop", Vec3{backdrop.r, backdrop.g, backdrop.b});
-    if (world == World::Smoothed) program->Set("reach", kReachPixels / pictureSize);
+    const GlProgram& program = ProgramFor(world, withUi);
+    program.Use();
+    program.Set("ui", 1);
+    program.Set("backdrop", Vec3{backdrop.r, backdrop.g, backdrop.b});
+    if (world == World::Smoothed) program.Set("reach", kReachPixels / pictureSize);
     Fill(regions_[part], rects, viewport);
   }
   if (between) between();

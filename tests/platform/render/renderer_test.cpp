@@ -491,6 +491,26 @@ TEST_F(RenderingUi, AtTheLowestQualityTheWindowHoldsNoSmoothingAndSmoothsAsBefor
   EXPECT_TRUE(same(frame(Display::kHighestQuality).first, smoothed));
 }
 
+// Without a camera, as while the game loads, the screen shows its backdrop under the UI; once a picture shows, what
+// drew the backdrop gives its memory back, and it is made again if needed.
+TEST_F(RenderingUi, OnceAPictureShowsTheScreenHoldsNothingForItsBackdrop) {
+  Box("Glass", {360, 640}, Color{1, 0, 0, 0.5f});
+  const auto frame = [&](bool pictured) {
+    camera.Object().SetShown(pictured);
+    runtime.Frames();
+    RenderTarget window({90, 160}, false);
+    renderer.DrawFrame({90, 160}, {0, 0, 90, 160}, window.Framebuffer());
+    return std::pair{window.Read(), LivePrograms()};
+  };
+  const auto [pictured, held] = frame(true);
+  const auto [bare, heldBare] = frame(false);
+  EXPECT_EQ(bare.At(5, 5), (Pixel{0x1b, 0x23, 0x47}));
+  EXPECT_NE(pictured.At(5, 5), bare.At(5, 5));
+  EXPECT_GT(heldBare, held);
+  EXPECT_EQ(frame(true).second, held);
+  EXPECT_TRUE(std::ranges::equal(frame(false).first.Pixels(), bare.Pixels()));
+}
+
 TEST_F(RenderingUi, BesideBarsTheUiStaysOverItsPlaceInThePicture) {
   Box("Corner", {80, 80}, Color::Hex(0xff0000));
   runtime.Frames();
