@@ -209,6 +209,13 @@ TEST_F(Rendering, APreviewFramesItsModelUprightOnAClearBackground) {
   EXPECT_EQ(preview.At(50, 91).a, 0);
 }
 
+// The GL programs alive, among the first names that a driver hands out.
+int LivePrograms() {
+  int live = 0;
+  for (GLuint name = 1; name < 4096; ++name) live += glIsProgram(name) == GL_TRUE;
+  return live;
+}
+
 struct RenderingUi : Rendering {
   ui::Image& Box(const std::string& name, Vec2 center, Color color) { return Box(canvas, name, center, color); }
   ui::Image& Box(ui::Canvas& on, const std::string& name, Vec2 center, Color color) {
@@ -216,6 +223,23 @@ struct RenderingUi : Rendering {
     box.cornerRadius = 0;
     box.color = color;
     return box;
+  }
+  // A checkerboard of single pixels across most of the screen, at a slant: what smoothing or scaling gets wrong shows.
+  void ShowTiltedChecker() {
+    auto checker = std::make_shared<Texture>(32, 32, kBlack);
+    for (int y = 0; y < 32; ++y) {
+      for (int x = y % 2; x < 32; x += 2) checker->At(x, y) = Pixel{255, 255, 255};
+    }
+    MeshView& shown = Show(Square(), {0, 0, 0}, checker);
+    shown.Object().SetLocalScale({13, 23, 1});
+    shown.Object().SetLocalRotation(glm::angleAxis(0.3f, Vec3{0, 0, 1}));
+  }
+  // A frame of a small window, and the GL programs alive after it.
+  std::pair<Texture, int> WindowFrame() {
+    runtime.Frames();
+    RenderTarget window({90, 160}, false);
+    renderer.DrawFrame({90, 160}, {0, 0, 90, 160}, window.Framebuffer());
+    return {window.Read(), LivePrograms()};
   }
   // At a point of the design, whose screen is eight times smaller.
   Pixel ShownAt(Vec2 design) {
@@ -406,13 +430,7 @@ TEST_F(RenderingUi, OpaqueUiAloneStandsWhereItIsAndTheRestIsAsWithoutIt) {
 // The window's frame smooths the picture where it can afford to, and smoothing reads rows beyond those it shows: next
 // to bands of opaque UI, whose rows the picture leaves out, what shows must be as it is without them, at any 3D scale.
 TEST_F(RenderingUi, NextToOpaqueBandsTheWindowShowsThePictureAsWithoutThem) {
-  auto checker = std::make_shared<Texture>(32, 32, kBlack);
-  for (int y = 0; y < 32; ++y) {
-    for (int x = y % 2; x < 32; x += 2) checker->At(x, y) = Pixel{255, 255, 255};
-  }
-  MeshView& shown = Show(Square(), {0, 0, 0}, checker);
-  shown.Object().SetLocalScale({13, 23, 1});
-  shown.Object().SetLocalRotation(glm::angleAxis(0.3f, Vec3{0, 0, 1}));
+  ShowTiltedChecker();
   // The bands' heights in points; some end halfway through a pixel.
   struct Case {
     glm::ivec2 render;
@@ -451,33 +469,17 @@ TEST_F(RenderingUi, NextToOpaqueBandsTheWindowShowsThePictureAsWithoutThem) {
   }
 }
 
-// The GL programs alive, among the first names that a driver hands out.
-int LivePrograms() {
-  int live = 0;
-  for (GLuint name = 1; name < 4096; ++name) live += glIsProgram(name) == GL_TRUE;
-  return live;
-}
-
 // At the lowest quality the window shows the picture plainly, and the programs that smooth it give their memory back
 // until a higher quality asks for them again.
 TEST_F(RenderingUi, AtTheLowestQualityTheWindowHoldsNoSmoothingAndSmoothsAsBeforeWhenItRises) {
-  auto checker = std::make_shared<Texture>(32, 32, kBlack);
-  for (int y = 0; y < 32; ++y) {
-    for (int x = y % 2; x < 32; x += 2) checker->At(x, y) = Pixel{255, 255, 255};
-  }
-  MeshView& shown = Show(Square(), {0, 0, 0}, checker);
-  shown.Object().SetLocalScale({13, 23, 1});
-  shown.Object().SetLocalRotation(glm::angleAxis(0.3f, Vec3{0, 0, 1}));
+  ShowTiltedChecker();
   Service<Display>().SetRenderResolution(63, 112);
   // Half clear, so that the picture is also shown under the UI.
   Box("Corner", {360, 640}, Color{1, 0, 0, 0.5f});
   Display& display = Service<Display>();
   const auto frame = [&](int quality) {
     display.qualityLevel = quality;
-    runtime.Frames();
-    RenderTarget window({90, 160}, false);
-    renderer.DrawFrame({90, 160}, {0, 0, 90, 160}, window.Framebuffer());
-    return std::pair{window.Read(), LivePrograms()};
+    return WindowFrame();
   };
   const auto same = [](const Texture& a, const Texture& b) { return std::ranges::equal(a.Pixels(), b.Pixels()); };
   const auto [plain, plainHeld] = frame(Display::kLowestQuality);
@@ -497,10 +499,7 @@ TEST_F(RenderingUi, OnceAPictureShowsTheScreenHoldsNothingForItsBackdrop) {
   Box("Glass", {360, 640}, Color{1, 0, 0, 0.5f});
   const auto frame = [&](bool pictured) {
     camera.Object().SetShown(pictured);
-    runtime.Frames();
-    RenderTarget window({90, 160}, false);
-    renderer.DrawFrame({90, 160}, {0, 0, 90, 160}, window.Framebuffer());
-    return std::pair{window.Read(), LivePrograms()};
+    return WindowFrame();
   };
   const auto [pictured, held] = frame(true);
   const auto [bare, heldBare] = frame(false);
@@ -509,6 +508,30 @@ TEST_F(RenderingUi, OnceAPictureShowsTheScreenHoldsNothingForItsBackdrop) {
   EXPECT_GT(heldBare, held);
   EXPECT_EQ(frame(true).second, held);
   EXPECT_TRUE(std::ranges::equal(frame(false).first.Pixels(), bare.Pixels()));
+}
+
+// A page that hides the whole picture, such as the shop, is opened and closed often: neither may make or free a
+// program of the screen's each time, which a software driver would compile again.
+TEST_F(RenderingUi, APageOverTheWholeScreenMakesNoScreenProgramEachTimeItOpensOrCloses) {
+  ShowTiltedChecker();
+  Box("Glass", {360, 640}, Color{1, 0, 0, 0.5f});
+  ui::Image& page = ui::Make<ui::Image>(ui::MakeCanvas(Scene::Root(), "Page", 1), "Backdrop",
+                                        ui::At(ui::kBottomLeft, {360, 640}, {720, 1280}));
+  page.cornerRadius = 0;
+  page.color = Color::Hex(0x2a7fff);
+  const auto frame = [&](bool open) {
+    page.Object().SetShown(open);
+    return WindowFrame();
+  };
+  const Texture playing = frame(false).first;
+  const auto [shop, heldOpen] = frame(true);
+  EXPECT_EQ(shop.At(45, 80), (Pixel{0x2a, 0x7f, 0xff}));
+  for (int time = 0; time < 2; ++time) {
+    const auto [closed, heldClosed] = frame(false);
+    EXPECT_EQ(heldClosed, heldOpen) << "closing it, time " << time;
+    EXPECT_TRUE(std::ranges::equal(closed.Pixels(), playing.Pixels())) << "closing it, time " << time;
+    EXPECT_EQ(frame(true).second, heldOpen) << "opening it again, time " << time;
+  }
 }
 
 TEST_F(RenderingUi, BesideBarsTheUiStaysOverItsPlaceInThePicture) {
