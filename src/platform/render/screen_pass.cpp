@@ -14,8 +14,12 @@ ScreenPass::ScreenPass(Gpu& gpu) : gpu_(gpu) {
   for (GlGeometry& region : regions_) region.AddStream(sizeof(Vec2), {{0, 2}});
 }
 
+std::optional<GlProgram>& ScreenPass::Slot(World world, bool withUi) {
+  return programs_[static_cast<std::size_t>(world) * 2 + (withUi ? 1 : 0)];
+}
+
 const GlProgram& ScreenPass::ProgramFor(World world, bool withUi) {
-  std::optional<GlProgram>& program = programs_[static_cast<std::size_t>(world) * 2 + (withUi ? 1 : 0)];
+  std::optional<GlProgram>& program = Slot(world, withUi);
   if (!program) {
     const std::string prelude =
         std::string(withUi ? "" : "#define WORLD_ALONE\n") + (world == World::Plain      ? "#define WORLD"
@@ -32,7 +36,7 @@ const GlProgram& ScreenPass::UiAlone() {
 }
 
 void ScreenPass::LetGo(World world) {
-  for (const bool withUi : {false, true}) programs_[static_cast<std::size_t>(world) * 2 + (withUi ? 1 : 0)].reset();
+  for (const bool withUi : {false, true}) Slot(world, withUi).reset();
 }
 
 void ScreenPass::Draw(World world, GLuint picture, Vec2 pictureSize, GLuint ui, const Color& backdrop,

@@ -40,6 +40,7 @@ class ScreenPass {
   // Made when first used, as each costs memory: the 3D picture shown plainly, smoothed or not at all, with the UI
   // over it or alone; and the UI alone.
   const GlProgram& ProgramFor(World world, bool withUi);
+  std::optional<GlProgram>& Slot(World world, bool withUi);
   const GlProgram& UiAlone();
   void Fill(GlGeometry& geometry, std::span<const PixelRect> rects, glm::ivec4 viewport);
 
