@@ -127,7 +127,6 @@ struct Renderer::Passes {
   ScreenPass screenPass{gpu};
   UiPass ui{gpu};
   std::optional<RenderTarget> world, stage, picture;
-  Edges shownEdges = smooth;
 };
 
 Renderer::Renderer(GlCurrent) : passes_(std::make_unique<Passes>()) {
@@ -143,9 +142,7 @@ void Renderer::DrawFrame(glm::ivec2 window, const PixelRect& screen, unsigned fr
   const Edges edges = Service<Display>().qualityLevel > Display::kLowestQuality ? passes_->smooth : Edges::Plain;
   // Once the lowest quality is asked for, it is seldom left again: the smoothed picture's programs, the dearest
   // of the screen's, need not hold their memory until then.
-  if (passes_->shownEdges == Edges::Filtered && edges != Edges::Filtered)
-    passes_->screenPass.LetGo(ScreenPass::World::Smoothed);
-  passes_->shownEdges = edges;
+  if (edges != Edges::Filtered) passes_->screenPass.LetGo(ScreenPass::World::Smoothed);
   passes_->DrawFrame(framebuffer, window, screen, edges);
 }
 
