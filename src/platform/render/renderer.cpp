@@ -63,7 +63,8 @@ struct Renderer::Passes {
     const glm::ivec2 layer{screen.width, screen.height};
     const UiPass::Bands bands = ui.OpaqueBands(layer);
     if (camera) DrawWorld(*camera, edges == Edges::Multisampled, bands, screen.height);
-    ui.Refresh(layer, bands, [&](const Texture& texture) { return stages.contains(&texture); });
+    ui.Refresh(
+        layer, bands, [&](const Texture& texture) { return stages.contains(&texture); }, camera != nullptr);
     const GLuint picture = camera ? world->Picture() : 0;
 
     glBindFramebuffer(GL_FRAMEBUFFER, framebuffer);
@@ -89,6 +90,7 @@ struct Renderer::Passes {
     // Cleared whole, which costs less than clearing part of it.
     RenderTarget::Reuse(world, {display.RenderWidth(), display.RenderHeight()}, multisampled).Begin(haze);
     const int rows = display.RenderHeight();
+    PixelRect shown{0, 0, display.RenderWidth(), rows};
     if (hidden.bottom > 0 || hidden.top > 0) {
       // The screen samples the picture at the centre of each of its pixels, between two rows, and smoothing reaches
       // a little further: a margin of rows keeps all that it reads.
@@ -97,12 +99,14 @@ struct Renderer::Passes {
       const int low = std::max(static_cast<int>(std::floor((hidden.bottom + 0.5f) * scale - 0.5f)) - kMargin, 0);
       const int high =
           std::min(static_cast<int>(std::floor((shownRows - hidden.top - 0.5f) * scale - 0.5f)) + 2 + kMargin, rows);
+      shown = {0, low, display.RenderWidth(), std::max(high - low, 0)};
       glEnable(GL_SCISSOR_TEST);
-      glScissor(0, low, display.RenderWidth(), std::max(high - low, 0));
+      glScissor(shown.x, shown.y, shown.width, shown.height);
     }
     meshes.DrawSolid(items, viewpoint, haze);
     sky.Draw(Service<Sky>(), viewpoint);
     meshes.DrawBlended(items, viewpoint, haze);
+    ui.DrawIntoPicture({display.RenderWidth(), rows}, shown);
     glDisable(GL_SCISSOR_TEST);
   }
 

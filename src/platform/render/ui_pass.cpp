@@ -68,10 +68,12 @@ UiPass::Picture::Picture(glm::ivec2 size) : size(size) {
 }
 
 UiPass::UiPass(Gpu& gpu) : gpu_(gpu) {
-  geometry_.AddStream(sizeof(Vertex), {{0, 2, offsetof(Vertex, position)},
-                                       {1, 2, offsetof(Vertex, uv)},
-                                       {2, 2, offsetof(Vertex, alphaRamp)},
-                                       {3, 4, offsetof(Vertex, color), GlAttribute::Type::UnitByte}});
+  for (GlGeometry* geometry : {&geometry_, &pictureGeometry_}) {
+    geometry->AddStream(sizeof(Vertex), {{0, 2, offsetof(Vertex, position)},
+                                         {1, 2, offsetof(Vertex, uv)},
+                                         {2, 2, offsetof(Vertex, alphaRamp)},
+                                         {3, 4, offsetof(Vertex, color), GlAttribute::Type::UnitByte}});
+  }
 }
 
 void UiPass::Prepare() {
@@ -84,7 +86,41 @@ void UiPass::Prepare() {
   }
 }
 
-void UiPass::Refresh(glm::ivec2 pixels, const Bands& bands, const std::function<bool(const Texture&)>& unsteady) {
+void UiPass::DrawIntoPicture(glm::ivec2 size, const PixelRect& shown) {
+  const ui::DrawList& list = painter_.List();
+  const Vec2 screen = Service<Display>().Size();
+  std::vector<Vertex> vertices;
+  std::vector<std::uint32_t> indices;
+  std::vector<Draw> draws;
+  std::size_t firstQuad = 0;
+  for (std::size_t batchIndex = 0; batchIndex < list.batches.size(); ++batchIndex) {
+    const ui::DrawList::Batch& batch = list.batches[batchIndex];
+    const std::size_t first = std::exchange(firstQuad, firstQuad + batch.quads);
+    if (batch.place != ui::DrawList::Place::Picture) continue;
+    const PixelRect scissor = batch.clip ? shown.ClippedTo(ClipToPixels(*batch.clip, screen, size)) : shown;
+    if (scissor.Empty()) continue;
+    const std::size_t firstIndex = indices.size();
+    for (std::size_t quad = first; quad < first + batch.quads; ++quad) {
+      const auto corner = static_cast<std::uint32_t>(vertices.size());
+      vertices.insert(vertices.end(), list.vertices.begin() + static_cast<std::ptrdiff_t>(quad * 4),
+                      list.vertices.begin() + static_cast<std::ptrdiff_t>(quad * 4 + 4));
+      for (const std::uint32_t index : kQuadIndices) indices.push_back(corner + index);
+    }
+    draws.push_back({0, batchIndex, scissor, firstIndex, indices.size() - firstIndex});
+  }
+  if (draws.empty()) return;
+  pictureGeometry_.SetVertices(vertices);
+  pictureGeometry_.SetIndices(indices);
+  glEnable(GL_SCISSOR_TEST);
+  glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
+  for (const Draw& draw : draws) DrawOne(list, draw, {0, 0}, screen, pictureGeometry_);
+  glDisable(GL_BLEND);
+  glDisable(GL_SCISSOR_TEST);
+}
+
+void UiPass::Refresh(glm::ivec2 pixels, const Bands& bands, const std::function<bool(const Texture&)>& unsteady,
+                     bool withPicture) {
+  withPicture_ = withPicture;
   if (!layer_ || layer_->size != pixels) {
     layer_.emplace(pixels);
     changes_.Forget();
@@ -113,7 +149,7 @@ void UiPass::Refresh(glm::ivec2 pixels, const Bands& bands, const std::function<
     redrawn += std::int64_t{inPixels.width} * inPixels.height;
     glScissor(inPixels.x, inPixels.y, inPixels.width, inPixels.height);
     glClear(GL_COLOR_BUFFER_BIT);
-    for (; draw != draws_.end() && draw->area == area; ++draw) DrawOne(list, *draw, {0, 0}, screen);
+    for (; draw != draws_.end() && draw->area == area; ++draw) DrawOne(list, *draw, {0, 0}, screen, geometry_);
   }
   glDisable(GL_BLEND);
   glDisable(GL_SCISSOR_TEST);
@@ -126,12 +162,15 @@ void UiPass::DrawStraight(ui::DrawList::Place place) {
   const Vec2 screen = Service<Display>().Size();
   glEnable(GL_SCISSOR_TEST);
   glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
-  for (const Draw& draw : StraightDraws(place)) DrawOne(painter_.List(), draw, {viewport.x, viewport.y}, screen);
+  for (const Draw& draw : StraightDraws(place)) {
+    DrawOne(painter_.List(), draw, {viewport.x, viewport.y}, screen, geometry_);
+  }
   glDisable(GL_BLEND);
   glDisable(GL_SCISSOR_TEST);
 }
 
-void UiPass::DrawOne(const ui::DrawList& list, const Draw& draw, glm::ivec2 corner, Vec2 screen) {
+void UiPass::DrawOne(const ui::DrawList& list, const Draw& draw, glm::ivec2 corner, Vec2 screen,
+                     const GlGeometry& geometry) {
   const ui::DrawList::Batch& batch = list.batches[draw.batch];
   const GlProgram& program = batch.texture ? textured_ : flat_;
   program.Use();
@@ -139,7 +178,7 @@ void UiPass::DrawOne(const ui::DrawList& list, const Draw& draw, glm::ivec2 corn
   if (batch.texture) gpu_.BindTexture(batch.texture);
   Switch(GL_BLEND, !batch.opaque);
   glScissor(corner.x + draw.scissor.x, corner.y + draw.scissor.y, draw.scissor.width, draw.scissor.height);
-  gpu_.Draw(geometry_, draw.firstIndex, draw.indexCount);
+  gpu_.Draw(geometry, draw.firstIndex, draw.indexCount);
 }
 
 // For each area, every quad that reaches into it is drawn again, in the list's order, and none beyond it: a software
@@ -190,15 +229,16 @@ void UiPass::PlanStraight(const ui::DrawList& list, Vec2 screen, const Bands& ba
   for (std::size_t batchIndex = 0; batchIndex < list.batches.size(); ++batchIndex) {
     const ui::DrawList::Batch& batch = list.batches[batchIndex];
     const std::size_t first = std::exchange(firstQuad, firstQuad + batch.quads);
-    if (batch.place == ui::DrawList::Place::Kept) continue;
-    const PixelRect& within = batch.place == ui::DrawList::Place::Under ? unhidden : whole;
+    const ui::DrawList::Place place = PlaceOf(batch);
+    if (place == ui::DrawList::Place::Kept || place == ui::DrawList::Place::Picture) continue;
+    const PixelRect& within = place == ui::DrawList::Place::Under ? unhidden : whole;
     const PixelRect scissor = batch.clip ? within.ClippedTo(ClipToPixels(*batch.clip, screen, layer_->size)) : within;
     if (scissor.Empty()) continue;
     const std::size_t firstIndex = indices_.size();
     for (std::size_t quad = first; quad < first + batch.quads; ++quad) {
       for (const std::uint32_t corner : kQuadIndices) indices_.push_back(static_cast<std::uint32_t>(quad * 4) + corner);
     }
-    (batch.place == ui::DrawList::Place::Under ? underDraws_ : overDraws_)
+    (place == ui::DrawList::Place::Under ? underDraws_ : overDraws_)
         .push_back({0, batchIndex, scissor, firstIndex, indices_.size() - firstIndex});
   }
 }
@@ -245,8 +285,9 @@ void UiPass::FindContent(const ui::DrawList& list, Vec2 screen, const Bands& ban
   for (std::size_t batchIndex = 0; batchIndex < list.batches.size(); ++batchIndex) {
     const ui::DrawList::Batch& batch = list.batches[batchIndex];
     const std::size_t first = std::exchange(firstQuad, firstQuad + batch.quads);
-    if (batch.place == ui::DrawList::Place::Over) continue;
-    std::vector<bool>& marks = batch.place == ui::DrawList::Place::Kept ? kept : under;
+    const ui::DrawList::Place place = PlaceOf(batch);
+    if (place == ui::DrawList::Place::Over || place == ui::DrawList::Place::Picture) continue;
+    std::vector<bool>& marks = place == ui::DrawList::Place::Kept ? kept : under;
     for (std::size_t quad = first; quad < first + batch.quads; ++quad) {
       const Rect bounds = batch.clip ? quadBounds_[quad].ClippedTo(*batch.clip) : quadBounds_[quad];
       if (bounds.Empty()) continue;

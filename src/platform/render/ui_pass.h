@@ -27,10 +27,14 @@ class UiPass {
     int bottom = 0, top = 0;
   };
   Bands OpaqueBands(glm::ivec2 pixels) const;
+  // Blends what the prepared UI puts into the 3D picture into the bound framebuffer, which holds that picture at
+  // `size` for the whole screen, within `shown`, in its pixels. Call it after the picture's own passes.
+  void DrawIntoPicture(glm::ivec2 size, const PixelRect& shown);
   // Brings the layer up to date at that many pixels for the whole screen, with the bands OpaqueBands found for it.
-  // `unsteady` names the textures that were drawn into on the GPU since the last frame. Leaves another framebuffer
-  // bound.
-  void Refresh(glm::ivec2 pixels, const Bands& bands, const std::function<bool(const Texture&)>& unsteady);
+  // `unsteady` names the textures that were drawn into on the GPU since the last frame. Without a 3D picture, what
+  // would have gone into it is drawn under the layer. Leaves another framebuffer bound.
+  void Refresh(glm::ivec2 pixels, const Bands& bands, const std::function<bool(const Texture&)>& unsteady,
+               bool withPicture);
   // A GL texture of the layer's size: the UI, its colours multiplied by its alpha.
   GLuint Layer() const { return layer_->picture; }
   // Whether some of the UI is not in the layer, but must be drawn under it or over it with DrawStraight.
@@ -66,6 +70,10 @@ class UiPass {
   };
 
   void Plan(const ui::DrawList& list, const std::vector<Rect>& areas, Vec2 screen);
+  // Where a batch is drawn this frame: what is meant for the 3D picture goes under the layer when there is none.
+  ui::DrawList::Place PlaceOf(const ui::DrawList::Batch& batch) const {
+    return batch.place == ui::DrawList::Place::Picture && !withPicture_ ? ui::DrawList::Place::Under : batch.place;
+  }
   void PlanStraight(const ui::DrawList& list, Vec2 screen, const Bands& bands);
   const std::vector<Draw>& StraightDraws(ui::DrawList::Place place) const {
     return place == ui::DrawList::Place::Under ? underDraws_ : overDraws_;
@@ -74,7 +82,7 @@ class UiPass {
   // Calls `found` with each rectangle of pixels that a kept quad fills with opaque colour.
   void ForOpaqueRects(const ui::DrawList& list, Vec2 screen, glm::ivec2 pixels,
                       const std::function<void(const PixelRect&)>& found) const;
-  void DrawOne(const ui::DrawList& list, const Draw& draw, glm::ivec2 corner, Vec2 screen);
+  void DrawOne(const ui::DrawList& list, const Draw& draw, glm::ivec2 corner, Vec2 screen, const GlGeometry& geometry);
   void Upload(const ui::DrawList& list);
 
   Gpu& gpu_;
@@ -86,10 +94,13 @@ class UiPass {
   std::vector<std::uint32_t> indices_;
   std::vector<Rect> quadBounds_;
   Regions regions_;
+  bool withPicture_ = false;
   float redrawnShare_ = 0;
   GlProgram textured_{"ui", "#define TEXTURED"};
   GlProgram flat_{"ui"};
   GlGeometry geometry_;
+  // Only the quads that go into the 3D picture, which is drawn before the layer's quads are handed over.
+  GlGeometry pictureGeometry_;
 };
 
 }  // namespace brawnik

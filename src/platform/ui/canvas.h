@@ -19,6 +19,10 @@ class Canvas : public Widget {
   // layer while such canvases come before all others, else over it while nothing kept after it overlaps it. Where
   // neither keeps the order of what overlaps, it is kept in the layer as usual.
   bool changesOften = false;
+  // What it shows has no sharp edges, as a glow's gradient has: when it changes often too, it may be drawn into the
+  // 3D picture, at that picture's resolution and before the rest of the UI, wherever that keeps the order of what
+  // overlaps.
+  bool soft = false;
 
   // Active, and so is every canvas that it lies in.
   bool IsOn() const;

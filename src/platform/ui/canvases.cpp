@@ -83,7 +83,7 @@ void Canvases::Paint(Painter& painter) {
   painter.BeginFrame(Service<Display>().Size());
   for (const auto& [canvas, toScreen] : BackToFront()) {
     painter.pen = {.toScreen = toScreen, .restScale = Service<Display>().DesignScale()};
-    painter.BeginCanvas(canvas->changesOften);
+    painter.BeginCanvas(canvas->changesOften, canvas->soft);
     PaintTree(canvas->Object(), canvas, painter);
   }
   painter.EndFrame();

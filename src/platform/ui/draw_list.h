@@ -19,8 +19,9 @@ struct DrawList {
   };
 
   // Canvases that change in most frames are drawn straight onto the screen in every frame, under the layer of the
-  // UI that is kept between frames or over it, wherever that keeps the order of what overlaps.
-  enum class Place { Kept, Under, Over };
+  // UI that is kept between frames or over it, wherever that keeps the order of what overlaps. Soft ones may be drawn
+  // into the 3D picture instead, before all the rest; where there is no picture, they are drawn under the layer.
+  enum class Place { Kept, Under, Over, Picture };
 
   // Quads that can be drawn in one call.
   struct Batch {

@@ -68,14 +68,17 @@ void Painter::BeginFrame(Vec2 screen) {
   atlas_.PrepareNext();
 }
 
-void Painter::BeginCanvas(bool changesOften) { canvases_.push_back({list_.batches.size(), changesOften}); }
+void Painter::BeginCanvas(bool changesOften, bool soft) {
+  canvases_.push_back({list_.batches.size(), changesOften, soft});
+}
 
 void Painter::EndFrame() {
   PlaceCanvases();
   atlas_.DropIdleSprites();
 }
 
-// Those that change often and come before all others are drawn under the kept UI. Any other goes over it, when no kept
+// Soft ones that change often go into the 3D picture when nothing before them reaches any of their quads. Of the rest,
+// those that change often and come before all others are drawn under the kept UI. Any other goes over it, when no kept
 // quad after it reaches any of its own.
 void Painter::PlaceCanvases() {
   std::vector<std::size_t> firstQuads{0};
@@ -89,12 +92,32 @@ void Painter::PlaceCanvases() {
     for (std::size_t batch = canvases_[part].firstBatch; batch < end; ++batch) list_.batches[batch].place = where;
   };
 
+  std::vector<bool> inPicture(canvases_.size());
+  std::vector<Rect> before;
+  for (std::size_t part = 0; part < canvases_.size(); ++part) {
+    const auto [first, end] = quadsOf(part);
+    inPicture[part] = canvases_[part].changesOften && canvases_[part].soft;
+    for (std::size_t quad = first; inPicture[part] && quad < end; ++quad) {
+      const Rect bounds = list_.QuadBounds(quad);
+      inPicture[part] =
+          std::ranges::none_of(before, [&](const Rect& earlier) { return !bounds.ClippedTo(earlier).Empty(); });
+    }
+    if (inPicture[part]) {
+      place(part, DrawList::Place::Picture);
+      continue;
+    }
+    for (std::size_t quad = first; quad < end; ++quad) before.push_back(list_.QuadBounds(quad));
+  }
+
   std::size_t front = 0;
   if (!canvases_.empty() && canvases_.front().firstBatch == 0) {
-    for (; front < canvases_.size() && canvases_[front].changesOften; ++front) place(front, DrawList::Place::Under);
+    for (; front < canvases_.size() && (inPicture[front] || canvases_[front].changesOften); ++front) {
+      if (!inPicture[front]) place(front, DrawList::Place::Under);
+    }
   }
   std::vector<Rect> keptAfter;
   for (std::size_t part = canvases_.size(); part-- > front;) {
+    if (inPicture[part]) continue;
     const auto [first, end] = quadsOf(part);
     bool over = canvases_[part].changesOften;
     for (std::size_t quad = first; over && quad < end; ++quad) {
@@ -112,7 +135,7 @@ void Painter::PlaceCanvases() {
 // What covers the screen may come in the middle of a canvas, which then begins the list.
 void Painter::Clear() {
   list_.coversScreen = false;
-  if (!canvases_.empty()) canvases_ = {{0, canvases_.back().changesOften}};
+  if (!canvases_.empty()) canvases_ = {{0, canvases_.back().changesOften, canvases_.back().soft}};
   list_.vertices.clear();
   list_.batches.clear();
   list_.opaqueQuads.clear();

@@ -51,8 +51,9 @@ class Painter {
   // Empties the list for a new frame on a screen of that size.
   void BeginFrame(Vec2 screen);
   void EndFrame();
-  // What follows is a canvas of its own, in batches of its own. One that changes often is drawn straight where it can.
-  void BeginCanvas(bool changesOften);
+  // What follows is a canvas of its own, in batches of its own. One that changes often is drawn straight where it can,
+  // and, if it is soft as well, into the 3D picture.
+  void BeginCanvas(bool changesOften, bool soft = false);
   const DrawList& List() const { return list_; }
   // These must be on their pages before the list is drawn.
   std::deque<Atlas::NewPicture> TakeNewPictures() { return atlas_.TakeNewPictures(); }
@@ -98,7 +99,7 @@ class Painter {
   DrawList list_;
   struct Part {
     std::size_t firstBatch;
-    bool changesOften;
+    bool changesOften, soft;
   };
   std::vector<Part> canvases_;
   Vec2 screen_;

@@ -59,7 +59,11 @@ void BuildPurse(const Hud& hud) {
 }
 
 void BuildFever(const Hud& hud) {
-  Image& border = kit::Icon(hud.markers, "FeverBorder", Fill(), "edge_glow");
+  // The glow pulses, so it is drawn in every frame; its gradient needs no more pixels than the 3D picture has.
+  Canvas& edge = MakeCanvas(hud.idle, "FeverEdge", sort_order::kScreenEdge);
+  edge.changesOften = true;
+  edge.soft = true;
+  Image& border = kit::Icon(edge, "FeverBorder", Fill(), "edge_glow");
   border.sliceCorner = 90;
   border.color = Color::Hex(0xFF6A1F, 0.95f);
   tween::FadeTo(border, 0.5f, 0.25f).Eased(Ease::InOutSine).BackAndForth();
@@ -163,7 +167,7 @@ Hud BuildHud(SceneObject& root) {
                 modeButtons,
                 paint,
                 root.AddChild("Declutter").Add<Declutter>()};
-  // The markers follow the moving camera, and the fever's edge pulses.
+  // The markers follow the moving camera.
   hud.markers.changesOften = true;
   hud.declutter.Object().Add<DeclutterPlayerName>(hud.declutter);
   BuildPurse(hud);

@@ -3,7 +3,8 @@
 // The order of the screen canvases: each covers those before it.
 namespace brawnik::sort_order {
 
-inline constexpr int kMarkers = 0;  // what follows the world: height lines, the ribbon, gift markers
+inline constexpr int kScreenEdge = -10;  // the fever's glow along the screen's edges, over what stands in the world
+inline constexpr int kMarkers = 0;       // what follows the world: height lines, the ribbon, gift markers
 inline constexpr int kHud = 10;
 inline constexpr int kEffects = 15;  // floating gains and flying coins
 inline constexpr int kModes = 20;    // the battle, paint mode, the creator

@@ -534,6 +534,67 @@ TEST_F(RenderingUi, APageOverTheWholeScreenMakesNoScreenProgramEachTimeItOpensOr
   }
 }
 
+// A soft canvas that changes often goes into the 3D picture, at its resolution, before the rest of the UI: it must look
+// as when drawn straight onto the screen, to rounding, under what comes after it, in a screenshot and in the window.
+// Where a canvas before it overlaps it, or there is no picture, it is drawn straight, in its order.
+TEST_F(RenderingUi, ASoftCanvasDrawnIntoThePictureLooksAsDrawnOverIt) {
+  Service<Display>().SetRenderResolution(63, 112);
+  Show(Square(), {0, 0, 0}, Flag()).Object().SetLocalScale({40, 40, 1});
+  // Smooth, and clear along its top and bottom, as the picture stands square in the middle of the screen.
+  auto ramp = std::make_shared<Texture>(8, 8);
+  for (int y = 0; y < 8; ++y) {
+    for (int x = 0; x < 8; ++x) {
+      const int alpha = y == 0 || y == 7 ? 0 : std::abs(2 * x - 7) * 30;
+      ramp->At(x, y) = Pixel{static_cast<std::uint8_t>(255 - 20 * x), 230, static_cast<std::uint8_t>(30 * y),
+                             static_cast<std::uint8_t>(alpha)};
+    }
+  }
+  ui::Canvas& first = ui::MakeCanvas(Scene::Root(), "First", -2);
+  first.changesOften = true;
+  ui::Image& before = Box(first, "Before", {120, 1000}, Color::Hex(0xff00ff));
+  before.Object().SetShown(false);
+  ui::Canvas& soft = ui::MakeCanvas(Scene::Root(), "Soft", -1);
+  soft.changesOften = true;
+  ui::Image& glow = ui::Make<ui::Image>(soft, "Glow", ui::Fill());
+  glow.texture = ramp;
+  glow.color = Color::Hex(0xffffff, 0.9f);
+  Box("Kept", {360, 640}, Color::Hex(0x00ff00));
+
+  const auto draw = [&](bool inWindow, bool isSoft) {
+    soft.soft = isSoft;
+    runtime.Frames();
+    if (!inWindow) return renderer.Screenshot();
+    return WindowFrame().first;
+  };
+  const auto compare = [&](const char* what) {
+    for (const bool inWindow : {false, true}) {
+      const Texture straight = draw(inWindow, false), inPicture = draw(inWindow, true);
+      glow.Object().SetShown(false);
+      const Texture bare = draw(inWindow, true);
+      glow.Object().SetShown(true);
+      // Blending before the picture is scaled up rounds a little otherwise than blending after.
+      const auto far = [](Pixel a, Pixel b, int by) {
+        return std::abs(a.r - b.r) > by || std::abs(a.g - b.g) > by || std::abs(a.b - b.b) > by;
+      };
+      int wrong = 0, shown = 0;
+      for (int y = 0; y < 160; ++y) {
+        for (int x = 0; x < 90; ++x) {
+          wrong += far(inPicture.At(x, y), straight.At(x, y), 5);
+          shown += far(inPicture.At(x, y), bare.At(x, y), 8);
+        }
+      }
+      EXPECT_EQ(wrong, 0) << what << (inWindow ? ", in the window" : ", in a screenshot");
+      EXPECT_GT(shown, 5000) << what << (inWindow ? ", in the window" : ", in a screenshot");
+    }
+  };
+  compare("alone");
+  before.Object().SetShown(true);
+  compare("after an overlapping canvas");
+  before.Object().SetShown(false);
+  camera.Object().SetShown(false);
+  compare("without a picture");
+}
+
 TEST_F(RenderingUi, BesideBarsTheUiStaysOverItsPlaceInThePicture) {
   Box("Corner", {80, 80}, Color::Hex(0xff0000));
   runtime.Frames();
