@@ -535,11 +535,16 @@ TEST_F(RenderingUi, APageOverTheWholeScreenMakesNoScreenProgramEachTimeItOpensOr
 }
 
 // A soft canvas that changes often goes into the 3D picture, at its resolution, before the rest of the UI: it must look
-// as when drawn straight onto the screen, to rounding, under what comes after it, in a screenshot and in the window.
-// Where a canvas before it overlaps it, or there is no picture, it is drawn straight, in its order.
+// as when drawn straight onto the screen, to rounding, over the see-through 3D and under what comes after it, cut to
+// what clips it, in a screenshot and in the window. Where a canvas before it overlaps it, or there is no picture, it is
+// drawn straight, in its order.
 TEST_F(RenderingUi, ASoftCanvasDrawnIntoThePictureLooksAsDrawnOverIt) {
   Service<Display>().SetRenderResolution(63, 112);
   Show(Square(), {0, 0, 0}, Flag()).Object().SetLocalScale({40, 40, 1});
+  MeshView& mist = Show(Square(), {0, 0, 1});
+  mist.Object().SetLocalScale({40, 40, 1});
+  mist.material.blend = Material::Blend::Alpha;
+  mist.material.tint = Color::Hex(0x0000ff, 0.6f);
   // Smooth, and clear along its top and bottom, as the picture stands square in the middle of the screen.
   auto ramp = std::make_shared<Texture>(8, 8);
   for (int y = 0; y < 8; ++y) {
@@ -555,7 +560,10 @@ TEST_F(RenderingUi, ASoftCanvasDrawnIntoThePictureLooksAsDrawnOverIt) {
   before.Object().SetShown(false);
   ui::Canvas& soft = ui::MakeCanvas(Scene::Root(), "Soft", -1);
   soft.changesOften = true;
-  ui::Image& glow = ui::Make<ui::Image>(soft, "Glow", ui::Fill());
+  // As large as the screen, and cut off at the right, the top and the bottom.
+  ui::Widget& window = ui::Make(soft, "Window", ui::At(ui::kBottomLeft, {300, 700}, {600, 1000}));
+  window.clips = true;
+  ui::Image& glow = ui::Make<ui::Image>(window, "Glow", ui::At(ui::kBottomLeft, {360, 440}, {720, 1280}));
   glow.texture = ramp;
   glow.color = Color::Hex(0xffffff, 0.9f);
   Box("Kept", {360, 640}, Color::Hex(0x00ff00));
@@ -576,15 +584,19 @@ TEST_F(RenderingUi, ASoftCanvasDrawnIntoThePictureLooksAsDrawnOverIt) {
       const auto far = [](Pixel a, Pixel b, int by) {
         return std::abs(a.r - b.r) > by || std::abs(a.g - b.g) > by || std::abs(a.b - b.b) > by;
       };
+      // The picture's coarser pixels put the clip's sides a pixel or so otherwise: at x 75, and rows 10 and 135.
+      const auto byTheClip = [](int x, int y) {
+        return std::abs(x - 75) <= 2 || std::abs(y - 10) <= 2 || std::abs(y - 135) <= 2;
+      };
       int wrong = 0, shown = 0;
       for (int y = 0; y < 160; ++y) {
         for (int x = 0; x < 90; ++x) {
-          wrong += far(inPicture.At(x, y), straight.At(x, y), 5);
+          wrong += !byTheClip(x, y) && far(inPicture.At(x, y), straight.At(x, y), 5);
           shown += far(inPicture.At(x, y), bare.At(x, y), 8);
         }
       }
       EXPECT_EQ(wrong, 0) << what << (inWindow ? ", in the window" : ", in a screenshot");
-      EXPECT_GT(shown, 5000) << what << (inWindow ? ", in the window" : ", in a screenshot");
+      EXPECT_GT(shown, 3000) << what << (inWindow ? ", in the window" : ", in a screenshot");
     }
   };
   compare("alone");
