@@ -156,6 +156,50 @@ TEST_F(Layout, OnlyAnOpaquePageOverTheWholeScreenSparesWhatLiesUnderIt) {
   }
 }
 
+// A soft canvas that changes often goes into the 3D picture, under all the UI, unless something before it overlaps it;
+// the others take their places as though it were not there.
+TEST_F(Layout, ASoftCanvasGoesIntoThePictureWhereNothingBeforeItOverlapsIt) {
+  enum class Kind { Kept, Often, Soft };
+  using Place = DrawList::Place;
+  struct Part {
+    Kind kind;
+    float x;
+    Place place;
+  };
+  const std::vector<std::vector<Part>> cases{
+      {{Kind::Soft, 100, Place::Picture}},
+      {{Kind::Kept, 100, Place::Kept}, {Kind::Soft, 400, Place::Picture}},
+      {{Kind::Kept, 100, Place::Kept}, {Kind::Soft, 100, Place::Over}},
+      {{Kind::Often, 100, Place::Under}, {Kind::Soft, 100, Place::Under}},
+      {{Kind::Soft, 100, Place::Picture}, {Kind::Often, 400, Place::Under}, {Kind::Kept, 400, Place::Kept}},
+      {{Kind::Soft, 100, Place::Picture}, {Kind::Soft, 100, Place::Picture}, {Kind::Kept, 100, Place::Kept}},
+  };
+  std::vector<Canvas*> canvases;
+  std::vector<Image*> boxes;
+  for (int i = 0; i < 3; ++i) {
+    canvases.push_back(&MakeCanvas(Scene::Root(), "Part", i - 10));
+    boxes.push_back(&Make<Image>(*canvases.back(), "Box"));
+    boxes.back()->cornerRadius = 0;
+  }
+  Painter painter;
+  for (const std::vector<Part>& parts : cases) {
+    for (std::size_t i = 0; i < canvases.size(); ++i) {
+      canvases[i]->Object().SetShown(i < parts.size());
+      if (i >= parts.size()) continue;
+      canvases[i]->changesOften = parts[i].kind != Kind::Kept;
+      canvases[i]->soft = parts[i].kind == Kind::Soft;
+      boxes[i]->Place(At(kBottomLeft, {parts[i].x, 640}, {100, 100}));
+    }
+    runtime.Frames();
+    Service<Canvases>().Paint(painter);
+    const std::vector<DrawList::Batch>& batches = painter.List().batches;
+    ASSERT_EQ(batches.size(), parts.size());
+    for (std::size_t i = 0; i < parts.size(); ++i) {
+      EXPECT_EQ(batches[i].place, parts[i].place) << "case " << &parts - cases.data() << ", canvas " << i;
+    }
+  }
+}
+
 TEST_F(Layout, AWorldCanvasLiesWhereTheCameraSeesItAndNowhereWhenBehindIt) {
   const Camera& camera = Scene::Root().AddChild("Camera").Add<Camera>();
   WorldCanvas& sign = MakeWorldCanvas(Scene::Root(), "Sign", {200, 100}, 0.01f);
