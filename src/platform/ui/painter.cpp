@@ -91,22 +91,32 @@ void Painter::PlaceCanvases() {
     const std::size_t end = part + 1 < canvases_.size() ? canvases_[part + 1].firstBatch : list_.batches.size();
     for (std::size_t batch = canvases_[part].firstBatch; batch < end; ++batch) list_.batches[batch].place = where;
   };
+  const auto reaches = [&](std::size_t part, const std::vector<Rect>& rects) {
+    const auto [first, end] = quadsOf(part);
+    for (std::size_t quad = first; quad < end; ++quad) {
+      const Rect bounds = list_.QuadBounds(quad);
+      if (std::ranges::any_of(rects, [&](const Rect& rect) { return !bounds.ClippedTo(rect).Empty(); })) return true;
+    }
+    return false;
+  };
+  const auto addBounds = [&](std::size_t part, std::vector<Rect>& rects) {
+    const auto [first, end] = quadsOf(part);
+    for (std::size_t quad = first; quad < end; ++quad) rects.push_back(list_.QuadBounds(quad));
+  };
+  const auto soft = [&](std::size_t part) { return canvases_[part].changesOften && canvases_[part].soft; };
 
+  // What comes after the last soft canvas need not be looked at.
+  std::size_t softEnd = canvases_.size();
+  while (softEnd > 0 && !soft(softEnd - 1)) --softEnd;
   std::vector<bool> inPicture(canvases_.size());
   std::vector<Rect> before;
-  for (std::size_t part = 0; part < canvases_.size(); ++part) {
-    const auto [first, end] = quadsOf(part);
-    inPicture[part] = canvases_[part].changesOften && canvases_[part].soft;
-    for (std::size_t quad = first; inPicture[part] && quad < end; ++quad) {
-      const Rect bounds = list_.QuadBounds(quad);
-      inPicture[part] =
-          std::ranges::none_of(before, [&](const Rect& earlier) { return !bounds.ClippedTo(earlier).Empty(); });
-    }
+  for (std::size_t part = 0; part < softEnd; ++part) {
+    inPicture[part] = soft(part) && !reaches(part, before);
     if (inPicture[part]) {
       place(part, DrawList::Place::Picture);
-      continue;
+    } else {
+      addBounds(part, before);
     }
-    for (std::size_t quad = first; quad < end; ++quad) before.push_back(list_.QuadBounds(quad));
   }
 
   std::size_t front = 0;
@@ -118,17 +128,11 @@ void Painter::PlaceCanvases() {
   std::vector<Rect> keptAfter;
   for (std::size_t part = canvases_.size(); part-- > front;) {
     if (inPicture[part]) continue;
-    const auto [first, end] = quadsOf(part);
-    bool over = canvases_[part].changesOften;
-    for (std::size_t quad = first; over && quad < end; ++quad) {
-      const Rect bounds = list_.QuadBounds(quad);
-      over = std::ranges::none_of(keptAfter, [&](const Rect& kept) { return !bounds.ClippedTo(kept).Empty(); });
-    }
-    if (over) {
+    if (canvases_[part].changesOften && !reaches(part, keptAfter)) {
       place(part, DrawList::Place::Over);
       continue;
     }
-    for (std::size_t quad = first; quad < end; ++quad) keptAfter.push_back(list_.QuadBounds(quad));
+    addBounds(part, keptAfter);
   }
 }
 

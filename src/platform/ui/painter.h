@@ -53,7 +53,7 @@ class Painter {
   void EndFrame();
   // What follows is a canvas of its own, in batches of its own. One that changes often is drawn straight where it can,
   // and, if it is soft as well, into the 3D picture.
-  void BeginCanvas(bool changesOften, bool soft = false);
+  void BeginCanvas(bool changesOften, bool soft);
   const DrawList& List() const { return list_; }
   // These must be on their pages before the list is drawn.
   std::deque<Atlas::NewPicture> TakeNewPictures() { return atlas_.TakeNewPictures(); }
